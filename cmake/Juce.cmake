@@ -1,0 +1,36 @@
+# JUCE's modules, compiled once for all products, tests and tools.
+
+if(JUCE_SOURCE_DIR)
+    add_subdirectory(${JUCE_SOURCE_DIR} juce EXCLUDE_FROM_ALL)
+else()
+    find_package(JUCE CONFIG REQUIRED)
+endif()
+
+add_library(juce_modules STATIC)
+target_link_libraries(juce_modules PRIVATE juce::juce_audio_utils juce::juce_dsp)
+
+target_compile_definitions(juce_modules
+    PUBLIC
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_MODAL_LOOPS_PERMITTED=$<BOOL:${TSQ_TESTS}> # The tests run the message loop for a while.
+        JUCE_PLUGINHOST_VST3=$<AND:$<BOOL:${TSQ_TESTS}>,$<BOOL:${TSQ_BUNDLES}>> # They load the bundles, too.
+    INTERFACE
+        $<TARGET_PROPERTY:juce_modules,COMPILE_DEFINITIONS>)
+
+target_include_directories(juce_modules SYSTEM INTERFACE $<TARGET_PROPERTY:juce_modules,INCLUDE_DIRECTORIES>)
+target_compile_options(juce_modules PRIVATE -w)
+
+if(NOT JUCE_SOURCE_DIR AND onLinux)
+    # Debian strips JUCE's own copies of these.
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(codecs REQUIRED IMPORTED_TARGET libpng libjpeg flac vorbis vorbisenc vorbisfile ogg zlib)
+    target_link_libraries(juce_modules PRIVATE PkgConfig::codecs)
+endif()
+
+if(TSQ_SANITIZE MATCHES "undefined")
+    # JUCE's FLAC reader shifts negative samples.
+    target_compile_options(juce_modules PRIVATE -fno-sanitize=shift-base)
+endif()

@@ -1,0 +1,182 @@
+#include "shared/processor/PresetManager.h"
+
+#include "shared/processor/StateXml.h"
+#include "shared/processor/UserFiles.h"
+
+namespace
+{
+constexpr auto initName = "Init";
+
+std::vector<PresetManager::FactoryPreset> withInitFirst (std::vector<PresetManager::FactoryPreset> presets)
+{
+    presets.insert (presets.begin(), { initName, {} });
+    return presets;
+}
+} // namespace
+
+PresetManager::PresetManager (juce::AudioProcessorValueTreeState& state, tsq::UndoHistory& undoHistory,
+                              const juce::CriticalSection& stateLock, std::vector<FactoryPreset> presets,
+                              juce::StringArray idsToLeaveAlone, juce::File folder)
+    : factoryPresets (withInitFirst (std::move (presets))),
+      userFolder (std::move (folder)),
+      apvts (state),
+      history (undoHistory),
+      lock (stateLock),
+      excludedIds (std::move (idsToLeaveAlone)),
+      currentName (initName)
+{
+}
+
+juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
+{
+    juce::StringArray listed;
+
+    for (const auto& preset : factoryPresets)
+        if (listed.isEmpty() || presetFilter == nullptr || presetFilter (preset.values))
+            listed.add (preset.name);
+
+    if (numFactoryListed != nullptr)
+        *numFactoryListed = listed.size();
+
+    for (const auto& name : getUserPresetNames())
+        if (presetFilter == nullptr || presetFilter (valuesOfUserPreset (name)))
+            listed.add (name);
+
+    return listed;
+}
+
+void PresetManager::loadPreset (const juce::String& name)
+{
+    if (const auto* preset = findFactoryPreset (name))
+        apply (preset->values);
+    else if (const auto root = tsq::stateXml::fromFile (fileFor (name)))
+        applyAsOneStep (valuesFrom (*root), root.get());
+    else
+        return;
+
+    setCurrentName (name);
+}
+
+void PresetManager::step (int delta)
+{
+    const auto list = getVisiblePresets();
+    const auto current = list.indexOf (getCurrentName());
+
+    if (current >= 0)
+        loadPreset (list[juce::negativeAwareModulo (current + delta, list.size())]);
+    else
+        loadPreset (list[delta > 0 ? 0 : list.size() - 1]);
+}
+
+void PresetManager::apply (const Values& values) { applyAsOneStep (values, nullptr); }
+
+void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement* userPreset)
+{
+    const juce::ScopedLock held (lock); // So that a host never saves half a preset.
+    history.beginStep();
+
+    for (auto* any : apvts.processor.getParameters())
+    {
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (any);
+
+        if (parameter == nullptr || excludedIds.contains (parameter->getParameterID()))
+            continue;
+
+        const auto stated = values.find (parameter->getParameterID());
+        parameter->setValueNotifyingHost (stated != values.end() ? parameter->convertTo0to1 (stated->second)
+                                                                 : parameter->getDefaultValue());
+    }
+
+    if (userPreset != nullptr && onUserPresetLoaded != nullptr)
+        onUserPresetLoaded (*userPreset);
+
+    history.beginStep();
+}
+
+void PresetManager::saveUserPreset (const juce::String& typedName)
+{
+    auto name = juce::File::createLegalFileName (typedName.trim());
+
+    if (name.trim().isEmpty())
+        return;
+
+    // A file named like a factory preset would never be listed; case aside, since file systems may ignore it.
+    if (std::any_of (factoryPresets.begin(), factoryPresets.end(),
+                     [&] (const auto& preset) { return preset.name.equalsIgnoreCase (name); }))
+        name += " (user)";
+
+    const auto xml = [this]
+    {
+        const juce::ScopedLock held (lock);
+        return apvts.copyState().createXml();
+    }();
+
+    if (xml != nullptr
+        && tsq::userFiles::replaceText (fileFor (name), xml->toString(), tsq::userFiles::Temporary::visible))
+        setCurrentName (name);
+}
+
+void PresetManager::deleteUserPreset (const juce::String& name)
+{
+    if (name.isEmpty() || isFactoryPreset (name) || ! tsq::userFiles::moveToTrash (fileFor (name)))
+        return;
+
+    const juce::ScopedLock held (lock);
+
+    if (currentName == name)
+        currentName.clear();
+}
+
+juce::String PresetManager::getCurrentName() const
+{
+    const juce::ScopedLock held (lock);
+    return currentName;
+}
+
+void PresetManager::setCurrentName (const juce::String& name)
+{
+    const juce::ScopedLock held (lock);
+    currentName = name;
+}
+
+PresetManager::Values PresetManager::valuesFrom (const juce::XmlElement& root)
+{
+    using namespace tsq::stateXml;
+    Values values;
+
+    for (const auto* entry : root.getChildWithTagNameIterator (parameterTag))
+        values[entry->getStringAttribute (idAttribute)] =
+            static_cast<float> (entry->getDoubleAttribute (valueAttribute));
+
+    return values;
+}
+
+const PresetManager::FactoryPreset* PresetManager::findFactoryPreset (const juce::String& name) const
+{
+    const auto found = std::find_if (factoryPresets.begin(), factoryPresets.end(),
+                                     [&] (const auto& preset) { return preset.name == name; });
+    return found != factoryPresets.end() ? &*found : nullptr;
+}
+
+juce::StringArray PresetManager::getUserPresetNames() const
+{
+    juce::StringArray names;
+
+    for (const auto& file : userFolder.findChildFiles (juce::File::findFiles, false, "*.xml"))
+        if (const auto name = file.getFileNameWithoutExtension(); ! isFactoryPreset (name))
+            names.add (name);
+
+    names.sort (true);
+    return names;
+}
+
+juce::File PresetManager::fileFor (const juce::String& name) const
+{
+    return tsq::userFiles::directlyIn (userFolder, name + ".xml");
+}
+
+PresetManager::Values PresetManager::valuesOfUserPreset (const juce::String& name) const
+{
+    const auto root = tsq::stateXml::fromFile (fileFor (name));
+    return root != nullptr ? valuesFrom (*root) : Values();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shared/processor/UndoHistory.h"
+
+/** A plug-in's factory presets, "Init" first, and its folder of user presets. For the message thread, except for the
+    current name, which a host may save and restore on any. */
+class PresetManager
+{
+public:
+    /** Parameter ID to value in real units. */
+    using Values = std::map<juce::String, float>;
+
+    struct FactoryPreset
+    {
+        juce::String name;
+        Values values; // Only what differs from the defaults.
+    };
+
+    PresetManager (juce::AudioProcessorValueTreeState& state, tsq::UndoHistory& undoHistory,
+                   const juce::CriticalSection& stateLock, std::vector<FactoryPreset> presets,
+                   juce::StringArray idsToLeaveAlone, juce::File folder);
+
+    /** Factory presets in their order, then the user's by name. Reads the folder afresh. */
+    juce::StringArray getVisiblePresets (int* numFactoryListed = nullptr) const;
+    bool isFactoryPreset (const juce::String& name) const { return findFactoryPreset (name) != nullptr; }
+
+    /** One undo step. An unknown name or an unreadable file changes nothing. */
+    void loadPreset (const juce::String& name);
+
+    /** Loads the next (+1) or the previous (-1) visible preset, wrapping at both ends. */
+    void step (int delta);
+
+    /** One undo step. Parameters that are not named go to their defaults. */
+    void apply (const Values& values);
+
+    /** Saves the present state under a legal form of the name, which becomes current if that worked. */
+    void saveUserPreset (const juce::String& typedName);
+
+    /** Moves the file to the trash. If it was current and is gone, no preset is current. */
+    void deleteUserPreset (const juce::String& name);
+
+    juce::String getCurrentName() const;
+    void setCurrentName (const juce::String& name);
+
+    static Values valuesFrom (const juce::XmlElement& root);
+
+    /** Called with a user preset's root after its values were set: within the same undo step, under the state lock. */
+    std::function<void (const juce::XmlElement&)> onUserPresetLoaded;
+
+    /** Answers whether a preset with these values is listed. "Init" always is. */
+    std::function<bool (const Values&)> presetFilter;
+
+    const std::vector<FactoryPreset> factoryPresets;
+    const juce::File userFolder;
+
+private:
+    const FactoryPreset* findFactoryPreset (const juce::String& name) const;
+    juce::StringArray getUserPresetNames() const;
+    juce::File fileFor (const juce::String& name) const;
+    Values valuesOfUserPreset (const juce::String& name) const;
+    void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset);
+
+    juce::AudioProcessorValueTreeState& apvts;
+    tsq::UndoHistory& history;
+    const juce::CriticalSection& lock;
+    const juce::StringArray excludedIds;
+    juce::String currentName;
+};

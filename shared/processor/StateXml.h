@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** The XML of host states and preset files. It comes from outside, so nothing in it is trusted. */
+namespace tsq::stateXml
+{
+inline constexpr auto rootTag = "Parameters";
+inline constexpr auto parameterTag = "PARAM";
+inline constexpr auto idAttribute = "id";
+inline constexpr auto valueAttribute = "value";
+
+// Both give null for anything that is not a parameter document. Otherwise the tags have their proper case, and text
+// nodes, binary attributes and parameters with a non-finite value are gone.
+std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
+std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
+
+/** Replaces whatever the document says about this parameter. */
+void setValue (juce::XmlElement& root, const juce::String& id, float value);
+
+/** Leaves exactly one entry for each of the processor's parameters: its last stated value, in range, or its default. */
+void complete (juce::XmlElement& root, const juce::AudioProcessor& processor);
+} // namespace tsq::stateXml

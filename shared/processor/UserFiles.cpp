@@ -1,0 +1,65 @@
+#include "shared/processor/UserFiles.h"
+
+namespace tsq::userFiles
+{
+namespace
+{
+bool writeText (const juce::File& file, const juce::String& text)
+{
+    juce::FileOutputStream stream (file);
+
+    if (! stream.openedOk() || ! stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        return false;
+
+    stream.flush();
+    return stream.getStatus().wasOk();
+}
+} // namespace
+
+juce::File suiteFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Vornell");
+}
+
+juce::File directlyIn (const juce::File& folder, const juce::String& fileName)
+{
+    if (fileName.containsChar ('/') || fileName.containsChar (juce::File::getSeparatorChar()))
+        return {};
+
+    // Not getChildFile, which takes a name that starts with a tilde for an absolute path.
+    return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + fileName);
+}
+
+bool replaceText (const juce::File& file, const juce::String& text, Temporary temporary)
+{
+    const auto folder = file.getParentDirectory();
+
+    if (file == juce::File() || file.isDirectory() || folder.createDirectory().failed())
+        return false;
+
+    const auto temporaryName = (temporary == Temporary::hidden ? "." : "") + juce::Uuid().toString() + ".tmp";
+    const juce::TemporaryFile replacement (file, folder.getChildFile (temporaryName));
+
+    return writeText (replacement.getFile(), text) && replacement.overwriteTargetFileWithTemporary();
+}
+
+bool moveToTrash (const juce::File& file)
+{
+    if (! file.exists())
+        return true;
+
+#if JUCE_LINUX
+    // JUCE's version needs the folder to exist, and misplaces a file whose name starts with a tilde.
+    const juce::File trash ("~/.local/share/Trash/files");
+    auto destination = directlyIn (trash, file.getFileName());
+
+    for (int copy = 2; destination.exists(); ++copy)
+        destination = directlyIn (trash, file.getFileNameWithoutExtension() + " (" + juce::String (copy) + ")"
+                                             + file.getFileExtension());
+
+    return trash.createDirectory().wasOk() && file.moveFileTo (destination);
+#else
+    return file.moveToTrash();
+#endif
+}
+} // namespace tsq::userFiles

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** What the suite keeps on the user's disk. */
+namespace tsq::userFiles
+{
+/** The folder of all seven plug-ins in the user's application data. */
+juce::File suiteFolder();
+
+/** The file of this name directly in the folder, or no file if the name would lead elsewhere. */
+juce::File directlyIn (const juce::File& folder, const juce::String& fileName);
+
+enum class Temporary
+{
+    visible,
+    hidden
+};
+
+/** Writes through a temporary file, creating the folder if need be: after a failure the old file is still whole. */
+[[nodiscard]] bool replaceText (const juce::File& file, const juce::String& text, Temporary temporary);
+
+/** True when the file is gone afterwards. */
+[[nodiscard]] bool moveToTrash (const juce::File& file);
+} // namespace tsq::userFiles
