@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace tsq
+{
+/** One edit by the user, such as a drag: one undo step, and one touch for the host's automation. It ends when it is
+    destroyed at the latest, so a view that holds one may be closed at any moment. Values are in real units. */
+class Gesture
+{
+public:
+    Gesture() = default;
+    ~Gesture() { end(); }
+
+    /** Ends what was open, then opens the gesture on these parameters. */
+    void begin (std::initializer_list<juce::RangedAudioParameter*> parameters);
+    void end();
+
+    bool isOpen() const noexcept { return ! held.isEmpty(); }
+
+    /** Writes within this gesture if it holds the parameter, and as a gesture of its own if not. */
+    void set (juce::RangedAudioParameter& parameter, float value) const;
+
+private:
+    juce::Array<juce::RangedAudioParameter*> held;
+
+    JUCE_DECLARE_NON_COPYABLE (Gesture)
+};
+
+/** A complete gesture, as for a click or a menu choice. */
+void setAsGesture (juce::RangedAudioParameter& parameter, float value);
+void resetAsGesture (juce::RangedAudioParameter& parameter);
+
+/** The present value. Unlike the tree's raw value, it is already up to date inside an attachment's callback. */
+inline float valueOf (const juce::RangedAudioParameter& parameter)
+{
+    return parameter.convertFrom0to1 (parameter.getValue());
+}
+} // namespace tsq

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "shared/ui/FontBank.h"
+#include "shared/ui/Theme.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace tsq
+{
+/** Component properties that select how the look draws a control. */
+namespace style
+{
+inline constexpr auto icon = "icon";         // Text button: "undo", "redo", "prev" or "next" in place of its text.
+inline constexpr auto power = "power";       // Toggle: a round power button.
+inline constexpr auto inverted = "inverted"; // Toggle: lit while it is off.
+inline constexpr auto fromEnd = "fromEnd";   // Slider: the value arc starts at the end of the travel.
+} // namespace style
+
+/** The suite's look and feel: flat, rounded, in the colours of a theme. */
+class Look : public juce::LookAndFeel_V4
+{
+public:
+    /** Editors call this through EditorBase::applyTheme, which also tells their components. */
+    void setTheme (const Theme& newTheme);
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool isHighlighted,
+                               bool isDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;
+    void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool isHighlighted, bool isDown) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float position, float startAngle,
+                           float endAngle, juce::Slider&) override;
+    void drawCornerResizer (juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;
+
+    juce::Font getTextButtonFont (juce::TextButton&, int) override { return fonts->get (15.0f, true); }
+    juce::Font getAlertWindowTitleFont() override { return fonts->get (22.0f, true); }
+    juce::Font getAlertWindowMessageFont() override { return fonts->get (16.0f, false); }
+    juce::Font getAlertWindowFont() override { return fonts->get (16.0f, false); }
+    juce::Font getPopupMenuFont() override { return fonts->get (17.0f, false); }
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    juce::Font getLabelFont (juce::Label& label) override { return label.getFont(); }
+
+    Theme theme;
+    juce::SharedResourcePointer<FontBank> fonts;
+
+private:
+    void drawPowerToggle (juce::Graphics&, juce::ToggleButton&, bool isLit, bool isHighlighted) const;
+    void drawPillToggle (juce::Graphics&, juce::ToggleButton&, bool isLit, bool isHighlighted) const;
+};
+
+// For painting code. The component must lie on an editor's canvas, where the look is always the suite's.
+const Theme& themeOf (const juce::Component& component);
+juce::Font mediumFont (const juce::Component& component, float height);
+juce::Font semiBoldFont (const juce::Component& component, float height);
+
+/** Curved joints and round ends, as all of the suite's lines have them. */
+inline juce::PathStrokeType roundStroke (float width)
+{
+    return { width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };
+}
+
+inline juce::Rectangle<float> circleAround (juce::Point<float> centre, float radius)
+{
+    return { centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius };
+}
+} // namespace tsq

@@ -1,0 +1,102 @@
+#include "tests/suite/EveryProduct.h"
+
+namespace test
+{
+namespace
+{
+bool isShown (const juce::Component& component)
+{
+    const auto* parent = component.getParentComponent();
+    return component.isVisible() && (parent == nullptr || isShown (*parent));
+}
+
+/** What a click at this point of the editor would reach, if that is something one can drag. */
+juce::Component* draggableAt (tsq::EditorBase& editor, juce::Point<int> point)
+{
+    auto* component = editor.getComponentAt (point);
+    const auto isStock = [] (auto* c)
+    {
+        return dynamic_cast<juce::Button*> (c) != nullptr || dynamic_cast<juce::Label*> (c) != nullptr
+               || dynamic_cast<juce::ComboBox*> (c) != nullptr
+               || dynamic_cast<juce::ResizableCornerComponent*> (c) != nullptr;
+    };
+
+    return component == nullptr || isStock (component) || ! component->isEnabled() ? nullptr : component;
+}
+} // namespace
+
+TEST_P (EveryProduct, EveryViewPaintsFollowsTheSignalAndChangesNoParameter)
+{
+    ASSERT_FALSE (product.views.empty());
+
+    for (const auto& view : product.views)
+    {
+        SCOPED_TRACE (view.name);
+        const auto host = product.open (view.settings);
+        const GestureWatcher gestures (host->base());
+        const auto editor = openEditor (*host);
+        EXPECT_EQ (gestures.numBegun + gestures.numChangesOutside, 0);
+
+        if (view.arrange != nullptr)
+            view.arrange (*host, *editor);
+
+        editor->timerCallback();
+        const auto inSilence = pictureOf (*editor);
+        playWhileTicking (*host, *editor, music (samplesIn (0.3)));
+
+        if (&view == &product.views.front())
+        {
+            EXPECT_FALSE (samePicture (pictureOf (*editor), inSilence));
+        }
+
+        for (auto* knob : findAll<tsq::Knob> (*editor))
+        {
+            EXPECT_NE (knob->parameter, nullptr) << knob->name;
+            EXPECT_TRUE (! isShown (*knob)
+                         || editor->getLocalBounds().contains (editor->getLocalArea (knob, knob->getLocalBounds())))
+                << knob->name;
+        }
+
+        playWhileTicking (*host, *editor, constant (INFINITY, 2000));
+        pictureOf (*editor, 0.6f); // Must not hang on what the meters then publish.
+    }
+}
+
+TEST_P (EveryProduct, ClosingTheEditorInTheMiddleOfAnyDragLeavesNoGestureOpen)
+{
+    constexpr int gridStep = 12;
+
+    const auto host = product.open (product.busy);
+    const GestureWatcher gestures (host->base());
+    auto editor = openEditor (*host);
+    std::set<juce::String> tried; // One drag that opens a gesture is enough for each class of component.
+
+    for (int y = 0; y < editor->getHeight(); y += gridStep)
+        for (int x = 0; x < editor->getWidth(); x += gridStep)
+        {
+            auto* component = draggableAt (*editor, { x, y });
+
+            if (component == nullptr || tried.contains (typeid (*component).name()))
+                continue;
+
+            const auto start = component->getLocalPoint (editor.get(), juce::Point (x, y).toFloat());
+            Pointer pointer (*component);
+            pointer.press (start).dragTo (start.translated (5.0f, -5.0f));
+
+            if (gestures.numOpen() == 0)
+            {
+                pointer.release();
+                continue;
+            }
+
+            tried.insert (typeid (*component).name());
+            editor.reset();
+            EXPECT_EQ (gestures.numOpen(), 0) << "pressed at " << x << ", " << y;
+            editor = openEditor (*host);
+        }
+
+    EXPECT_FALSE (tried.empty());
+    EXPECT_EQ (gestures.numMismatched, 0);
+    EXPECT_EQ (gestures.numChangesOutside, 0);
+}
+} // namespace test

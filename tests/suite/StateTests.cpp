@@ -1,0 +1,135 @@
+#include "tests/suite/EveryProduct.h"
+
+#include <thread>
+
+namespace test
+{
+TEST_P (EveryProduct, HasItsNameAndItsParametersReadBackTheirOwnText)
+{
+    const auto instance = product.create();
+    EXPECT_EQ (instance->getName(), product.name);
+    EXPECT_EQ (instance->getParameters().size(), product.numParameters);
+
+    for (const auto* parameter : instance->getParameters())
+        for (const auto position : { 0.1f, 0.5f, 0.9f })
+        {
+            const auto text = parameter->getText (position, 100);
+            EXPECT_EQ (parameter->getText (parameter->getValueForText (text), 100), text) << parameter->getName (100);
+        }
+}
+
+TEST_P (EveryProduct, StateCarriesEveryParameterThePresetNameAndTheZoom)
+{
+    juce::Random random (11);
+    const auto original = product.open(), copy = product.open();
+
+    randomise (*original, random);
+    original->base().presets.setCurrentName ("Mine");
+    original->base().uiZoom = 1.25f;
+
+    randomise (*copy, random);
+    copy->restore (original->save());
+
+    expectSameValues (*copy, original->allValues());
+    EXPECT_EQ (copy->base().presets.getCurrentName(), "Mine");
+    EXPECT_EQ (copy->base().uiZoom, 1.25f);
+    EXPECT_FALSE (copy->base().history.canUndo());
+}
+
+TEST_P (EveryProduct, ARestoredProjectSoundsAsItWasSaved)
+{
+    const auto original = product.open (product.busy, keyed());
+
+    auto instance = product.create();
+    const auto state = original->save();
+    instance->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    Host copy (std::move (instance), {}, keyed());
+
+    const auto input = music (samplesIn (0.3)), key = noise (-18.0, samplesIn (0.3));
+    const auto expected = original->play (input, key);
+    EXPECT_LT (rmsDb (difference (copy.play (input, key), expected)), rmsDb (expected) - 50.0);
+}
+
+TEST_P (EveryProduct, ADamagedStateChangesNothing)
+{
+    const auto host = product.open (product.busy);
+    const auto before = host->save();
+    const auto other = product.open()->save();
+
+    const juce::MemoryBlock damaged[] {
+        {},
+        { "VC2!", 4 },
+        { other.getData(), other.getSize() / 2 },
+        { other.begin() + 1, other.getSize() - 1 },
+        stateBlockOf ("<Other><PARAM id='bypass' value='1'/></Other>"),
+        stateBlockOf ("<Parameters>" + juce::String::repeatedString ("<a>", 200000)),
+        stateBlockOf ("<!DOCTYPE p [<!ENTITY a '&a;&a;'>]><Parameters presetName='&a;'/>"),
+    };
+
+    for (const auto& block : damaged)
+    {
+        host->restore (block);
+        EXPECT_TRUE (host->save() == before) << "block " << &block - damaged;
+    }
+}
+
+TEST_P (EveryProduct, NonFiniteValuesInAStateCountAsAbsent)
+{
+    const auto defaults = product.open()->allValues();
+
+    for (const auto* text : { "nan", "inf", "-inf", "1e300" })
+    {
+        juce::String xml ("<Parameters>");
+
+        for (const auto& entry : defaults)
+            xml << "<PARAM id='" << entry.first << "' value='" << text << "'/>";
+
+        const auto host = product.open (product.busy);
+        host->restore (stateBlockOf (xml + "</Parameters>"));
+
+        expectSameValues (*host, defaults);
+        EXPECT_GT (rmsDb (host->play (noise (-18.0, 8000))), -60.0) << text;
+    }
+}
+
+TEST_P (EveryProduct, SavesAndRestoresOnAnotherThreadWhileAudioAndTheEditorRun)
+{
+    const auto host = product.open (product.busy, keyed());
+    const juce::MemoryBlock states[] { product.open()->save(), host->save() };
+    const auto editor = openEditor (*host);
+    auto& header = find<tsq::HeaderBar> (*editor);
+
+    {
+        const std::jthread audio (
+            [&] (std::stop_token stop)
+            {
+                for (const auto input = noise (-18.0, 512); ! stop.stop_requested(); juce::Thread::sleep (1))
+                    EXPECT_TRUE (isFinite (host->play (input, input)));
+            });
+
+        const std::jthread project (
+            [&] (std::stop_token stop)
+            {
+                for (int i = 0; ! stop.stop_requested(); ++i, juce::Thread::sleep (2))
+                {
+                    host->restore (states[i % 2]);
+                    EXPECT_FALSE (host->save().isEmpty());
+                    EXPECT_GE (host->base().getTailLengthSeconds(), 0.0);
+                }
+            });
+
+        for (int round = 0; round < 12; ++round)
+        {
+            Pointer (find<tsq::Knob> (*editor).slider).drag ({ 10.0f, 30.0f }, { 10.0f, 10.0f });
+            click (header.nextButton);
+            host->base().history.undo();
+            editor->timerCallback();
+            pictureOf (*editor, 0.25f);
+            runMessageLoop (15);
+        }
+    }
+
+    host->restore (states[1]);
+    expectSameValues (*host, product.open (product.busy)->allValues());
+}
+} // namespace test

@@ -1,0 +1,134 @@
+#include "tests/support/Rig.h"
+
+namespace test
+{
+namespace
+{
+void feed (Audio& block, int firstChannel, int numChannels, const Audio& signal)
+{
+    for (int channel = 0; channel < numChannels && signal.getNumChannels() > 0; ++channel)
+        block.copyFrom (firstChannel + channel, 0, signal, std::min (channel, signal.getNumChannels() - 1), 0,
+                        std::min (block.getNumSamples(), signal.getNumSamples()));
+}
+} // namespace
+
+Host::Host (std::unique_ptr<TessaroProcessor> instance, const Values& values, const Setup& setup)
+    : owned (std::move (instance))
+{
+    owned->setPlayHead (this);
+    set (values);
+    prepare (setup);
+}
+
+void Host::prepare (const Setup& newSetup)
+{
+    current = newSetup;
+
+    auto layout = owned->getBusesLayout();
+    layout.inputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (current.inputs));
+    layout.outputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (current.outputs));
+
+    if (current.sidechain > 0 || layout.inputBuses.size() > 1)
+        layout.inputBuses.set (1, juce::AudioChannelSet::canonicalChannelSet (current.sidechain));
+
+    if (layout.inputBuses.size() != owned->getBusCount (true) || ! owned->setBusesLayout (layout))
+        throw std::invalid_argument ("The processor refuses this bus layout");
+
+    owned->setRateAndBufferSizeDetails (current.rate, current.blockSize);
+    owned->prepareToPlay (current.rate, current.blockSize);
+}
+
+juce::RangedAudioParameter& Host::parameter (const juce::String& id) const
+{
+    if (auto* found = owned->apvts.getParameter (id))
+        return *found;
+
+    throw std::invalid_argument ("No parameter has the ID " + id.toStdString());
+}
+
+void Host::set (const juce::String& id, float value)
+{
+    parameter (id).setValueNotifyingHost (parameter (id).convertTo0to1 (value));
+}
+
+void Host::set (const Values& values)
+{
+    for (const auto& [id, value] : values)
+        set (id, value);
+}
+
+float Host::get (const juce::String& id) const { return parameter (id).convertFrom0to1 (parameter (id).getValue()); }
+
+Values Host::allValues() const
+{
+    Values values;
+
+    for (const auto* any : owned->getParameters())
+    {
+        const auto id = dynamic_cast<const juce::RangedAudioParameter&> (*any).getParameterID();
+        values[id] = get (id);
+    }
+
+    return values;
+}
+
+Audio Host::play (const Audio& input, const Audio& key, int fedBlockSize)
+{
+    const auto numSamples = input.getNumSamples();
+    const auto step = fedBlockSize > 0 ? fedBlockSize : current.blockSize;
+
+    Audio all (std::max (current.inputs + current.sidechain, current.outputs), numSamples);
+    all.clear();
+    feed (all, 0, current.inputs, input);
+    feed (all, current.inputs, current.sidechain, key);
+
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < numSamples; start += step)
+    {
+        Audio block (all.getArrayOfWritePointers(), all.getNumChannels(), start, std::min (step, numSamples - start));
+        owned->processBlock (block, midi);
+    }
+
+    all.setSize (current.outputs, numSamples, true);
+    return all;
+}
+
+double Host::gainDbAt (double hz, double levelDb, double settleSeconds)
+{
+    const auto measured = samplesIn (std::max (0.05, 8.0 / hz), current.rate);
+    const auto output = play (sine (hz, levelDb, samplesIn (settleSeconds, current.rate) + measured, current.rate));
+    return toneDb (lastOf (output, measured), hz, current.rate) - levelDb;
+}
+
+juce::MemoryBlock Host::save() const
+{
+    juce::MemoryBlock state;
+    owned->getStateInformation (state);
+    return state;
+}
+
+void Host::restore (const juce::MemoryBlock& state)
+{
+    owned->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> Host::getPosition() const
+{
+    PositionInfo position;
+
+    if (bpm.has_value())
+        position.setBpm (*bpm);
+
+    return position;
+}
+
+juce::MemoryBlock stateBlockOf (const juce::String& xmlText)
+{
+    juce::MemoryOutputStream block;
+    block.write ("VC2!", 4);
+    block.writeInt (static_cast<int> (xmlText.getNumBytesAsUTF8()));
+    block.writeString (xmlText);
+    return block.getMemoryBlock();
+}
+} // namespace test

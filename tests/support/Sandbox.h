@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+namespace test
+{
+/** Starts JUCE with a temporary home folder, so that nothing reaches the real user's presets, zoom or trash. */
+class Sandbox
+{
+public:
+    Sandbox() : home (juce::File::createTempFile ("home"))
+    {
+        emptyHome();
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        unsetenv ("XDG_CONFIG_HOME");
+        library.emplace();
+    }
+
+    ~Sandbox()
+    {
+        library.reset();
+        home.deleteRecursively();
+    }
+
+    void emptyHome()
+    {
+        home.deleteRecursively();
+        home.createDirectory();
+    }
+
+private:
+    const juce::File home;
+    std::optional<juce::ScopedJuceInitialiser_GUI> library;
+};
+
+/** The temporary home folder, which is empty when a test starts: a place for its files. */
+inline juce::File homeFolder() { return juce::File::getSpecialLocation (juce::File::userHomeDirectory); }
+
+/** Lets timers fire and asynchronous callbacks arrive. */
+inline void runMessageLoop (int milliseconds = 20)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** Runs the message loop until the condition holds. False if it still does not after twenty seconds. */
+template <typename Condition>
+[[nodiscard]] bool eventually (Condition condition)
+{
+    for (const auto start = juce::Time::getMillisecondCounter(); ! condition(); runMessageLoop (5))
+        if (juce::Time::getMillisecondCounter() - start > 20000)
+            return false;
+
+    return true;
+}
+} // namespace test

@@ -1,0 +1,56 @@
+// pictures [--all] <folder>: draws each plug-in's editor with signal running; with --all, every theme and page.
+
+#include "tests/support/Product.h"
+
+namespace
+{
+using namespace test;
+
+// Long enough to fill the histories, and ending just after a beat, so that the meters are up.
+constexpr double playSeconds = 6.06;
+
+bool draw (const Product& product, const Product::View& view, const juce::File& file)
+{
+    const auto host = product.open (view.settings);
+    const auto editor = openEditor (*host);
+
+    if (view.arrange != nullptr)
+        view.arrange (*host, *editor);
+
+    runMessageLoop (120);
+    playWhileTicking (*host, *editor, music (samplesIn (playSeconds)));
+
+    juce::MemoryOutputStream png;
+    std::puts (file.getFullPathName().toRawUTF8());
+
+    return juce::PNGImageFormat().writeImageToStream (pictureOf (*editor), png) && file.create().wasOk()
+           && file.replaceWithData (png.getData(), png.getDataSize());
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ArgumentList arguments (argc, argv);
+    const auto drawAll = arguments.removeOptionIfFound ("--all");
+
+    if (arguments.size() != 1)
+    {
+        std::fputs ("Usage: pictures [--all] <folder>\n", stderr);
+        return 2;
+    }
+
+    const auto folder = arguments[0].resolveAsFile();
+    const Sandbox sandbox;
+
+    for (const auto& product : products())
+        for (const auto& view : product.views)
+        {
+            if (! drawAll && (product.isProbe || &view != &product.views.front()))
+                continue;
+
+            const auto name = product.name + (drawAll ? "-" + view.name.replaceCharacter (' ', '-') : juce::String());
+
+            if (! draw (product, view, folder.getChildFile (juce::File::createLegalFileName (name) + ".png")))
+                return 1;
+        }
+}
