@@ -11,8 +11,8 @@ bool writeText (const juce::File& file, const juce::String& text)
     if (! stream.openedOk() || ! stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8()))
         return false;
 
-    stream.flush();
-    return stream.getStatus().wasOk();
+    stream.flush(); // Takes a short write, as on a full disk, for success.
+    return stream.getStatus().wasOk() && file.getSize() == static_cast<juce::int64> (text.getNumBytesAsUTF8());
 }
 } // namespace
 

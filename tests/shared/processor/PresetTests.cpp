@@ -1,0 +1,176 @@
+#include "shared/ui/Gesture.h"
+#include "tests/support/Probe.h"
+#include "tests/support/Rig.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace test
+{
+class Presets : public testing::Test
+{
+protected:
+    void write (const juce::String& name, const juce::String& xml) const
+    {
+        const auto file = presets.userFolder.getChildFile (name + ".xml");
+        ASSERT_TRUE (file.create().wasOk() && file.replaceWithText (xml));
+    }
+
+    juce::String listed() const { return presets.getVisiblePresets().joinIntoString (","); }
+
+    Rig<ProbeProcessor> rig;
+    PresetManager& presets = rig.processor.presets;
+    tsq::UndoHistory& history = rig.processor.history;
+};
+
+TEST_F (Presets, ListsInitThenFactoryThenUserByNameThroughTheFilter)
+{
+    for (const auto* name : { "gamma", "Beta", "Init", "Loud", "clean" })
+        write (name, "not XML");
+
+    write ("alpha", "<Parameters><PARAM id='gain' value='1'/></Parameters>");
+    EXPECT_EQ (presets.userFolder, juce::File ("~/.config/Vornell/Probe/Presets"));
+    EXPECT_EQ (listed(), "Init,Loud,Clean,alpha,Beta,clean,gamma");
+
+    int numFactory = 0;
+    presets.presetFilter = [] (const Values& values) { return values.contains (probeId::gain); };
+    EXPECT_EQ (presets.getVisiblePresets (&numFactory).joinIntoString (","), "Init,Loud,alpha");
+    EXPECT_EQ (numFactory, 2);
+}
+
+TEST_F (Presets, StepsRoundTheListAndEntersItFromEitherEnd)
+{
+    const std::tuple<const char*, int, const char*> cases[] { { "Init", 1, "Loud" },
+                                                              { "Clean", 1, "Init" },
+                                                              { "Init", -1, "Clean" },
+                                                              { "", 1, "Init" },
+                                                              { "Gone", -1, "Clean" } };
+
+    for (const auto& [from, delta, to] : cases)
+    {
+        presets.setCurrentName (from);
+        presets.step (delta);
+        EXPECT_EQ (presets.getCurrentName(), to) << from;
+    }
+}
+
+TEST_F (Presets, AUserPresetAndItsHookLoadAsOneUndoStepThatSparesTheBypass)
+{
+    write ("Mine", "<parameters extra='1'><param id='gain' value='99'/><PARAM id='tone' value='nan'/>"
+                   "<PARAM id='bypass' value='0'/><PARAM id='unknown' value='1'/></parameters>");
+    presets.onUserPresetLoaded = [&] (const auto& root) { rig.set (probeId::flip, root.hasAttribute ("extra")); };
+
+    rig.set ({ { probeId::bypass, 1.0f }, { probeId::tone, 20.0f }, { probeId::mode, 1.0f } });
+    const auto before = rig.allValues();
+    presets.loadPreset ("Mine");
+
+    EXPECT_EQ (rig.get (probeId::gain), 24.0f);
+    EXPECT_NEAR (rig.get (probeId::tone), 8000.0f, 0.01f);
+    EXPECT_EQ (rig.get (probeId::mode), 0.0f);
+    EXPECT_EQ (rig.get (probeId::flip), 1.0f);
+    EXPECT_EQ (rig.get (probeId::bypass), 1.0f);
+
+    history.undo();
+    EXPECT_EQ (rig.allValues(), before);
+}
+
+TEST_F (Presets, WhatCannotBeReadChangesNothing)
+{
+    write ("Foreign", "<Other><PARAM id='gain' value='3'/></Other>");
+    write ("Torn", "<Parameters><PARAM id='gain' val");
+    write ("../Outside", "<Parameters/>");
+    presets.loadPreset ("Loud");
+
+    for (const auto* name : { "Foreign", "Torn", "Missing", "../Outside" })
+    {
+        presets.loadPreset (name);
+        EXPECT_EQ (presets.getCurrentName(), "Loud") << name;
+        EXPECT_EQ (rig.get (probeId::gain), 6.0f) << name;
+    }
+}
+
+TEST_F (Presets, SavesUnderALegalNameDirectlyInTheUserFolder)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { " My/Tone? ", "MyTone" }, { "init", "init (user)" }, { "~root", "~root" }, { "~", "~" }, { "../up", "..up" }
+    };
+
+    for (const auto& [typed, name] : cases)
+    {
+        rig.set (probeId::gain, -3.0f);
+        presets.saveUserPreset (typed);
+        EXPECT_EQ (presets.getCurrentName(), name);
+        EXPECT_TRUE (juce::File (presets.userFolder.getFullPathName() + "/" + name + ".xml").existsAsFile()) << name;
+
+        Rig<ProbeProcessor> other;
+        other.processor.presets.loadPreset (name);
+        EXPECT_EQ (other.get (probeId::gain), -3.0f) << name;
+    }
+
+    presets.saveUserPreset (" / ");
+    EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFiles, true).size(), 5);
+}
+
+TEST_F (Presets, AFailedSaveOrDeleteIsNotTakenForSuccess)
+{
+    ASSERT_TRUE (presets.userFolder.getChildFile ("Blocked.xml").createDirectory().wasOk());
+    presets.saveUserPreset ("Blocked");
+    EXPECT_EQ (presets.getCurrentName(), "Init");
+
+    const auto inTheWayOfTheTrash = homeFolder().getChildFile (".local");
+    ASSERT_TRUE (inTheWayOfTheTrash.create().wasOk());
+    presets.saveUserPreset ("~Mine");
+    presets.deleteUserPreset ("~Mine");
+    EXPECT_EQ (presets.getCurrentName(), "~Mine");
+
+    ASSERT_TRUE (inTheWayOfTheTrash.deleteFile());
+
+    for (int inTrash = 1; inTrash <= 2; ++inTrash)
+    {
+        presets.saveUserPreset ("~Mine");
+        presets.deleteUserPreset ("~Mine");
+        EXPECT_EQ (presets.getCurrentName(), "");
+        EXPECT_EQ (listed(), "Init,Loud,Clean");
+        EXPECT_EQ (juce::File ("~/.local/share/Trash/files").getNumberOfChildFiles (juce::File::findFiles), inTrash);
+    }
+}
+
+using Undo = Presets;
+
+TEST_F (Undo, QuickGesturesAreStepsOfTheirOwn)
+{
+    tsq::setAsGesture (rig.parameter (probeId::gain), 3.0f);
+    tsq::setAsGesture (rig.parameter (probeId::gain), 6.0f);
+    tsq::setAsGesture (rig.parameter (probeId::flip), 1.0f);
+
+    history.undo();
+    EXPECT_EQ (rig.get (probeId::flip), 0.0f);
+    EXPECT_EQ (rig.get (probeId::gain), 6.0f);
+    history.undo();
+    EXPECT_EQ (rig.get (probeId::gain), 3.0f);
+    history.undo();
+    EXPECT_EQ (rig.get (probeId::gain), 0.0f);
+    EXPECT_FALSE (history.canUndo());
+}
+
+TEST_F (Undo, RoundingOnASkewedRangeNeverWipesRedo)
+{
+    constexpr int numSteps = 25;
+    juce::Random random (3);
+
+    for (int i = 0; i < numSteps; ++i)
+        tsq::setAsGesture (rig.parameter (probeId::tone), 20.0f + 19000.0f * random.nextFloat());
+
+    const auto last = rig.get (probeId::tone);
+
+    for (const auto travel : { &tsq::UndoHistory::undo, &tsq::UndoHistory::redo })
+        for (int i = 0; i < numSteps; ++i)
+        {
+            (history.*travel)();
+            rig.save(); // Brings the tree up to date, as its timer would.
+        }
+
+    EXPECT_NEAR (rig.get (probeId::tone), last, 0.05f);
+    EXPECT_FALSE (history.canRedo());
+}
+} // namespace test

@@ -1,0 +1,237 @@
+#include "shared/ui/MeterStrip.h"
+#include "shared/ui/ModeTabs.h"
+#include "tests/support/Probe.h"
+#include "tests/support/User.h"
+
+#include <gtest/gtest.h>
+
+namespace test
+{
+class Editor : public testing::Test
+{
+protected:
+    tsq::HeaderBar& header() const { return find<tsq::HeaderBar> (*editor); }
+    tsq::Knob& knob (const char* id) const { return find<tsq::Knob> (*editor, id); }
+
+    void choose (juce::Button& button, const juce::String& item) const
+    {
+        click (button);
+        chooseFromMenu (item);
+        editor->timerCallback();
+    }
+
+    static juce::AlertWindow* dialog()
+    {
+        return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    }
+
+    void save (const juce::String& name, const juce::String& button) const
+    {
+        click (header().saveButton);
+        const juce::Component::SafePointer window (dialog());
+        window->getTextEditor ("name")->setText (name);
+        window->triggerButtonClick (button);
+        EXPECT_TRUE (eventually ([&] { return window == nullptr; }));
+    }
+
+    Rig<ProbeProcessor> rig;
+    GestureWatcher gestures { rig.processor };
+    std::unique_ptr<tsq::EditorBase> editor = openEditor (rig);
+};
+
+TEST_F (Editor, ADragAndATypedValueAreOneUndoStepEach)
+{
+    EXPECT_FALSE (header().undoButton.isEnabled());
+
+    Pointer (knob (probeId::gain).slider).drag ({ 50.0f, 100.0f }, { 50.0f, 45.0f }); // A quarter of the travel.
+    EXPECT_EQ (knob (probeId::gain).valueLabel.getText(), "+12.0 dB");
+
+    typeInto (knob (probeId::tone), "1,5k");
+    EXPECT_NEAR (rig.get (probeId::tone), 1500.0f, 0.01f);
+    EXPECT_EQ (knob (probeId::tone).valueLabel.getText(), "1.50 kHz");
+    EXPECT_EQ (gestures.numChangesOutside, 0);
+
+    editor->timerCallback();
+    click (header().undoButton);
+    EXPECT_EQ (knob (probeId::tone).valueLabel.getText(), "8.00 kHz");
+    EXPECT_NEAR (rig.get (probeId::gain), 12.0f, 0.01f);
+
+    editor->timerCallback();
+    click (header().redoButton);
+    EXPECT_EQ (knob (probeId::tone).valueLabel.getText(), "1.50 kHz");
+
+    Pointer (knob (probeId::gain).slider).doubleClick ({ 50.0f, 50.0f });
+    EXPECT_EQ (rig.get (probeId::gain), 0.0f);
+    EXPECT_EQ (gestures.numOpen() + gestures.numMismatched, 0);
+}
+
+TEST_F (Editor, AutomationMovesTheDialButNotTheTextBeingTyped)
+{
+    auto& gain = knob (probeId::gain);
+    gain.valueLabel.showEditor();
+    gain.valueLabel.getCurrentTextEditor()->setText ("-1", false);
+    rig.set (probeId::gain, 6.0f);
+
+    EXPECT_EQ (gain.slider.getValue(), 6.0);
+    EXPECT_EQ (gain.valueLabel.getText (true), "-1");
+
+    gain.valueLabel.hideEditor (true);
+    gain.textFn = [&] { return juce::String (gain.slider.getValue() * 2.0); };
+    rig.set (probeId::gain, 3.0f);
+    EXPECT_EQ (gain.valueLabel.getText(), "6");
+}
+
+TEST_F (Editor, AKnobSharesItsHeightBetweenDialCaptionAndValue)
+{
+    using Bounds = juce::Rectangle<int>;
+    const std::tuple<Bounds, Bounds, Bounds> cases[] {
+        { { 100, 120 }, { 7, 0, 86, 86 }, { 0, 103, 100, 17 } },
+        { { 140, 180 }, { 3, 0, 134, 134 }, { 0, 157, 140, 23 } },
+        { { 50, 60 }, { 10, 0, 30, 30 }, { 0, 45, 50, 15 } },
+        { { 100, 20 }, { 50, 0, 0, 0 }, { 0, 3, 100, 17 } },
+    };
+
+    for (const auto& [size, dial, value] : cases)
+    {
+        knob (probeId::tone).setBounds (size);
+        EXPECT_EQ (knob (probeId::tone).slider.getBounds().toString(), dial.toString());
+        EXPECT_EQ (knob (probeId::tone).valueLabel.getBounds().toString(), value.toString());
+    }
+}
+
+TEST_F (Editor, TabsFollowAndSetTheirChoice)
+{
+    rig.set (probeId::mode, 2.0f);
+    editor = openEditor (rig);
+    auto& tabs = find<tsq::ModeTabs> (*editor);
+    EXPECT_EQ (tabs.getSelected(), 2);
+
+    Pointer (tabs).click ({ 299.0f, 10.0f });
+    EXPECT_EQ (gestures.numBegun, 0);
+
+    for (const auto& [x, index] : { std::pair { 99.0f, 0 }, { 100.0f, 1 }, { 200.0f, 2 } })
+    {
+        Pointer (tabs).click ({ x, 10.0f });
+        EXPECT_EQ (rig.get (probeId::mode), static_cast<float> (index));
+        EXPECT_EQ (tabs.getSelected(), index);
+    }
+}
+
+TEST_F (Editor, ThePowerButtonIsLitUntilItBypasses)
+{
+    const auto stemColour = [&] { return pictureOf (header().bypassButton).getPixelAt (17, 11); };
+    const auto accent = tsq::themeOf (*editor).accent;
+    EXPECT_EQ (stemColour(), accent);
+
+    click (header().bypassButton);
+    EXPECT_EQ (rig.get (probeId::bypass), 1.0f);
+    EXPECT_NE (stemColour(), accent);
+}
+
+TEST_F (Editor, SavesListsAndDeletesAUserPreset)
+{
+    choose (header().presetsButton, "Loud");
+    EXPECT_EQ (rig.get (probeId::gain), 6.0f);
+
+    save ("Discarded", "Cancel");
+    save ("Mine", "Save");
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Mine");
+
+    click (header().presetsButton);
+    EXPECT_EQ (openMenuItems().joinIntoString (","), "Factory,Init,Loud,Clean,User,Mine,Delete \"Mine\"");
+    chooseFromMenu ("Delete \"Mine\"");
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Presets");
+
+    click (header().nextButton);
+    click (header().presetsButton);
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Init");
+    EXPECT_EQ (openMenuItems().joinIntoString (","), "Factory,Init,Loud,Clean");
+}
+
+TEST_F (Editor, MayCloseWithAMenuOrTheDialogOpen)
+{
+    for (const auto button :
+         { &tsq::HeaderBar::presetsButton, &tsq::HeaderBar::zoomButton, &tsq::HeaderBar::saveButton })
+    {
+        editor = openEditor (rig);
+        click (header().*button);
+        EXPECT_GT (juce::Desktop::getInstance().getNumComponents(), 0);
+
+        editor.reset();
+        EXPECT_TRUE (eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
+        runMessageLoop();
+    }
+}
+
+TEST_F (Editor, TheZoomMenuStoresTheSizeReachedAndTheCornerDoesNot)
+{
+    const auto preferred = [] { return TessaroProcessor::getZoomFile().loadFileAsString(); };
+
+    choose (header().zoomButton, "75 %");
+    EXPECT_EQ (editor->getBounds().toString(), "0 0 810 530");
+    EXPECT_EQ (preferred(), "0.750");
+
+    rig.restore (stateBlockOf ("<Parameters uiZoom='1.5'/>"));
+    choose (header().zoomButton, "75 %");
+    EXPECT_EQ (preferred(), "0.750");
+
+    editor->setSize (1620, 1059);
+    editor->timerCallback();
+    EXPECT_EQ (header().zoomButton.getButtonText(), "150%");
+    EXPECT_EQ (editor->getLocalArea (&header(), header().getLocalBounds()).getWidth(), 1620);
+    EXPECT_EQ (preferred(), "0.750");
+}
+
+TEST_F (Editor, OpensAtTheStoredZoomAsFarAsTheScreenAllows)
+{
+    rig.processor.uiZoom = 0.3f;
+    EXPECT_EQ (openEditor (rig)->getBounds().toString(), "0 0 648 424");
+
+    // Scaled so, the test display's 2560 x 1600 pixels are 1440 x 900.
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.setGlobalScaleFactor (2560.0f / 1440.0f);
+    rig.processor.uiZoom = 2.0f;
+    EXPECT_EQ (openEditor (rig)->getBounds().toString(), "0 0 1239 810");
+    desktop.setGlobalScaleFactor (1.0f);
+}
+
+TEST (MeterStrip, RisesAtOnceFallsSlowlyAndRestsWhenNothingMoves)
+{
+    tsq::MeterStrip meter;
+    meter.setBounds (0, 0, 100, 8);
+    meter.setVisible (true);
+    RepaintWatcher repaints (meter);
+
+    meter.update (-6.0f);
+    EXPECT_NEAR (meter.getLevel(), 0.9f, 1.0e-4f);
+    meter.update (NAN);
+    EXPECT_NEAR (meter.getLevel(), 0.738f, 1.0e-4f);
+    meter.update (INFINITY);
+    EXPECT_NEAR (meter.getLevel(), 0.605f, 1.0e-3f);
+    EXPECT_NEAR (meter.getPeak(), 0.888f, 1.0e-4f);
+    EXPECT_FALSE (repaints.take().isEmpty());
+
+    meter.reduction = true;
+
+    for (int tick = 0; tick < 200; ++tick)
+        meter.update (12.0f);
+
+    repaints.take();
+    meter.update (12.0f);
+    EXPECT_NEAR (meter.getLevel(), 0.5f, 0.005f);
+    EXPECT_TRUE (repaints.take().isEmpty());
+}
+
+TEST (Theme, TheAccentIsMadeReadableOnItsScreen)
+{
+    const auto readable = [] (juce::uint32 accent, juce::uint32 screen)
+    {
+        return tsq::readableAccent (
+            { .accent = juce::Colour (accent), .screen = juce::Colour (screen), .trace = juce::Colours::white });
+    };
+
+    EXPECT_EQ (readable (0xff50c8ff, 0xff101010).getARGB(), 0xff50c8ff);
+    EXPECT_EQ (readable (0xffe1e1e1, 0xfff0f0f0).getARGB(), 0xff808080);
+    EXPECT_NEAR (readable (0xff000000, 0xff101010).getBrightness(), 0.7f, 0.01f);
+}
+} // namespace test
