@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** What the suite's displays have in common. */
+namespace tsq
+{
+/** The rounded ground and its frame, over the whole component. */
+void paintScreen (juce::Graphics& g, const juce::Component& screen);
+
+/** Keeps whatever is drawn next inside that frame. */
+void clipToScreen (juce::Graphics& g, const juce::Component& screen);
+
+inline constexpr std::array frequencyGridHz { 50, 100, 200, 500, 1000, 2000, 5000, 10000 };
+
+/** "500", "2k" */
+juce::String frequencyGridLabel (int hz);
+} // namespace tsq
