@@ -41,6 +41,9 @@ struct Product
     /** Every stage at work, the external key in use, and sound coming out for noise at -18 dBFS in input and key. */
     Settings busy;
 
+    /** Settings with which the host's tempo is heard within a second, if there are any. */
+    std::optional<Settings> tempoSynced;
+
     std::vector<Load> loads;
     double heapBudgetMb = 2.0;
     double firstInstanceBudgetMs = 20.0, laterInstanceBudgetMs = 20.0;

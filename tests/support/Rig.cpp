@@ -12,6 +12,51 @@ void feed (Audio& block, int firstChannel, int numChannels, const Audio& signal)
 }
 } // namespace
 
+bool applyLayout (juce::AudioProcessor& processor, const Setup& setup)
+{
+    auto layout = processor.getBusesLayout();
+    layout.inputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (setup.inputs));
+    layout.outputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (setup.outputs));
+
+    if (setup.sidechain > 0 || layout.inputBuses.size() > 1)
+        layout.inputBuses.set (1, juce::AudioChannelSet::canonicalChannelSet (setup.sidechain));
+
+    return layout.inputBuses.size() == processor.getBusCount (true) && processor.setBusesLayout (layout);
+}
+
+Audio playThrough (juce::AudioProcessor& processor, const Setup& setup, const Audio& input, const Audio& key,
+                   int blockSize)
+{
+    const auto numSamples = input.getNumSamples();
+
+    Audio all (std::max (setup.inputs + setup.sidechain, setup.outputs), numSamples);
+    all.clear();
+    feed (all, 0, setup.inputs, input);
+    feed (all, setup.inputs, setup.sidechain, key);
+
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < numSamples; start += blockSize)
+    {
+        Audio block (all.getArrayOfWritePointers(), all.getNumChannels(), start,
+                     std::min (blockSize, numSamples - start));
+        processor.processBlock (block, midi);
+    }
+
+    all.setSize (setup.outputs, numSamples, true);
+    return all;
+}
+
+juce::AudioPlayHead::PositionInfo positionAt (std::optional<double> bpm)
+{
+    juce::AudioPlayHead::PositionInfo position;
+
+    if (bpm.has_value())
+        position.setBpm (*bpm);
+
+    return position;
+}
+
 Host::Host (std::unique_ptr<TessaroProcessor> instance, const Values& values, const Setup& setup)
     : owned (std::move (instance))
 {
@@ -24,14 +69,7 @@ void Host::prepare (const Setup& newSetup)
 {
     current = newSetup;
 
-    auto layout = owned->getBusesLayout();
-    layout.inputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (current.inputs));
-    layout.outputBuses.set (0, juce::AudioChannelSet::canonicalChannelSet (current.outputs));
-
-    if (current.sidechain > 0 || layout.inputBuses.size() > 1)
-        layout.inputBuses.set (1, juce::AudioChannelSet::canonicalChannelSet (current.sidechain));
-
-    if (layout.inputBuses.size() != owned->getBusCount (true) || ! owned->setBusesLayout (layout))
+    if (! applyLayout (*owned, current))
         throw std::invalid_argument ("The processor refuses this bus layout");
 
     owned->setRateAndBufferSizeDetails (current.rate, current.blockSize);
@@ -74,24 +112,7 @@ Values Host::allValues() const
 
 Audio Host::play (const Audio& input, const Audio& key, int fedBlockSize)
 {
-    const auto numSamples = input.getNumSamples();
-    const auto step = fedBlockSize > 0 ? fedBlockSize : current.blockSize;
-
-    Audio all (std::max (current.inputs + current.sidechain, current.outputs), numSamples);
-    all.clear();
-    feed (all, 0, current.inputs, input);
-    feed (all, current.inputs, current.sidechain, key);
-
-    juce::MidiBuffer midi;
-
-    for (int start = 0; start < numSamples; start += step)
-    {
-        Audio block (all.getArrayOfWritePointers(), all.getNumChannels(), start, std::min (step, numSamples - start));
-        owned->processBlock (block, midi);
-    }
-
-    all.setSize (current.outputs, numSamples, true);
-    return all;
+    return playThrough (*owned, current, input, key, fedBlockSize > 0 ? fedBlockSize : current.blockSize);
 }
 
 double Host::gainDbAt (double hz, double levelDb, double settleSeconds)
@@ -111,16 +132,6 @@ juce::MemoryBlock Host::save() const
 void Host::restore (const juce::MemoryBlock& state)
 {
     owned->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-}
-
-juce::Optional<juce::AudioPlayHead::PositionInfo> Host::getPosition() const
-{
-    PositionInfo position;
-
-    if (bpm.has_value())
-        position.setBpm (*bpm);
-
-    return position;
 }
 
 juce::MemoryBlock stateBlockOf (const juce::String& xmlText)

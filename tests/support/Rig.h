@@ -15,6 +15,12 @@ struct Setup
     int sidechain = 0; // Its channels; none leaves the bus disabled.
 };
 
+// What any host does, whether the processor is linked or loaded from a bundle.
+[[nodiscard]] bool applyLayout (juce::AudioProcessor& processor, const Setup& setup);
+Audio playThrough (juce::AudioProcessor& processor, const Setup& setup, const Audio& input, const Audio& key,
+                   int blockSize);
+juce::AudioPlayHead::PositionInfo positionAt (std::optional<double> bpm);
+
 /** Stands in for a host: owns a processor, sets its parameters in real units and plays audio through it. */
 class Host : private juce::AudioPlayHead
 {
@@ -47,7 +53,7 @@ public:
     std::optional<double> bpm; // What the play head reports.
 
 private:
-    juce::Optional<PositionInfo> getPosition() const override;
+    juce::Optional<PositionInfo> getPosition() const override { return positionAt (bpm); }
 
     std::unique_ptr<TessaroProcessor> owned;
     Setup current;
