@@ -32,8 +32,8 @@ void UndoHistory::gestureChanged (bool isStarting)
         undoManager.beginNewTransaction();
 }
 
-void UndoHistory::undo() { travel (&juce::UndoManager::undo); }
-void UndoHistory::redo() { travel (&juce::UndoManager::redo); }
+void UndoHistory::undo() { travel (Direction::back); }
+void UndoHistory::redo() { travel (Direction::forward); }
 
 bool UndoHistory::canUndo() const
 {
@@ -47,11 +47,15 @@ bool UndoHistory::canRedo() const
     return undoManager.canRedo();
 }
 
-void UndoHistory::travel (bool (juce::UndoManager::*direction)())
+void UndoHistory::travel (Direction direction)
 {
     const juce::ScopedLock held (lock);
     writeValuesToTree (&undoManager);
-    (undoManager.*direction)();
+
+    if (direction == Direction::back)
+        undoManager.undo();
+    else
+        undoManager.redo();
 
     // On a skewed range a parameter lands a rounding error away from the tree's value. Recorded, that would wipe redo.
     writeValuesToTree (nullptr);

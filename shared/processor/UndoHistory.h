@@ -24,7 +24,13 @@ public:
     bool canRedo() const;
 
 private:
-    void travel (bool (juce::UndoManager::*direction)());
+    enum class Direction
+    {
+        back,
+        forward
+    };
+
+    void travel (Direction direction);
     void writeValuesToTree (juce::UndoManager* recorder);
 
     juce::AudioProcessorValueTreeState& apvts;

@@ -163,12 +163,15 @@ TEST_F (Undo, RoundingOnASkewedRangeNeverWipesRedo)
 
     const auto last = rig.get (probeId::tone);
 
-    for (const auto travel : { &tsq::UndoHistory::undo, &tsq::UndoHistory::redo })
-        for (int i = 0; i < numSteps; ++i)
-        {
-            (history.*travel)();
-            rig.save(); // Brings the tree up to date, as its timer would.
-        }
+    for (int i = 0; i < 2 * numSteps; ++i)
+    {
+        if (i < numSteps)
+            history.undo();
+        else
+            history.redo();
+
+        rig.save(); // Brings the tree up to date, as its timer would.
+    }
 
     EXPECT_NEAR (rig.get (probeId::tone), last, 0.05f);
     EXPECT_FALSE (history.canRedo());
