@@ -14,7 +14,10 @@ protected:
     {
         for (const auto& product : products())
             if (! product.isProbe)
-                EXPECT_TRUE (bundles.emplace_back (product).prepare ({}));
+                bundles.emplace_back (product);
+
+        for (auto& bundle : bundles)
+            EXPECT_TRUE (bundle.prepare ({}));
     }
 
     /** Sets a bundle up like a freshly opened project, and returns the linked code set up alike. */
