@@ -11,7 +11,12 @@ namespace amp
 class CleanLows
 {
 public:
-    void prepare (double rate) noexcept { envelope.setTimesMs (attackMs, releaseMs, rate); }
+    void prepare (double rate) noexcept
+    {
+        envelope.setTimesMs (peakAttackMs, releaseMs, rate);
+        envelope.attack *= attackSlowing;
+    }
+
     void reset() noexcept { envelope.level = 0.0f; }
 
     void configure (Model model, const Controls& controls) noexcept
@@ -28,7 +33,8 @@ public:
     }
 
 private:
-    static constexpr double attackMs = 8.013, releaseMs = 45.0;
+    static constexpr double peakAttackMs = 0.8, releaseMs = 45.0;
+    static constexpr float attackSlowing = 0.1f; // Following each cycle of a low note would distort it.
     static constexpr float fullGain = 2.6f, riding = 2.4f, divisorAtSilence = 0.55f;
 
     Follower envelope;

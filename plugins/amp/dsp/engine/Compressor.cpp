@@ -1,6 +1,7 @@
 #include "plugins/amp/dsp/engine/Compressor.h"
 
 #include "shared/dsp/Numeric.h"
+#include "shared/dsp/SoftKnee.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,20 +14,9 @@ constexpr double attackMs = 0.7, fastReleaseMs = 90.0, slowReleaseMs = 420.0, ga
 constexpr float slowDetectorWeight = 0.8f;
 constexpr float detectorOffsetDb = 4.0f;
 constexpr float highestThresholdDb = -20.0f, thresholdRangeDb = 26.0f;
-constexpr float highestRatio = 7.0f;
+constexpr float highestRatio = 7.0f, kneeDb = 10.0f;
 constexpr float unityGainLevelDb = -19.0f; // The make-up gain restores a signal of this level.
 constexpr int samplesPerGain = 16;
-
-float softKneeDb (float overDb) noexcept
-{
-    constexpr float halfWidthDb = 5.0f;
-
-    if (overDb >= halfWidthDb)
-        return overDb;
-
-    const auto intoKneeDb = std::max (overDb + halfWidthDb, 0.0f);
-    return intoKneeDb * intoKneeDb / (4.0f * halfWidthDb);
-}
 } // namespace
 
 void Compressor::prepare (double rate) noexcept
@@ -49,7 +39,7 @@ void Compressor::configure (const Controls& controls) noexcept
     mix.setTarget (controls.compOn ? 1.0f : 0.0f);
     thresholdDb = highestThresholdDb - thresholdRangeDb * controls.comp;
     slope = 1.0f - 1.0f / std::lerp (1.0f, highestRatio, controls.comp);
-    makeUpDb = softKneeDb (unityGainLevelDb - thresholdDb) * slope;
+    makeUpDb = tsq::softKneeDb (unityGainLevelDb - thresholdDb, kneeDb) * slope;
 }
 
 void Compressor::process (float* __restrict samples, int numSamples) noexcept
@@ -76,7 +66,7 @@ void Compressor::detect (float x) noexcept { slow.follow (fast.follow (std::abs 
 void Compressor::computeGain() noexcept
 {
     const auto levelDb = tsq::gainToDb (std::max (slowDetectorWeight * slow.level, fast.level)) + detectorOffsetDb;
-    const auto fullReductionDb = softKneeDb (levelDb - thresholdDb) * slope;
+    const auto fullReductionDb = tsq::softKneeDb (levelDb - thresholdDb, kneeDb) * slope;
 
     targetGain = tsq::dbToGain (makeUpDb - fullReductionDb);
     reductionDb = fullReductionDb * mix.current();

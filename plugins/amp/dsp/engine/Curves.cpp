@@ -4,14 +4,14 @@ namespace amp
 {
 namespace
 {
-constexpr double kneesUntilStraight = 25.0;
+constexpr double piecesPerKnee = 5.0; // The table then ends 25 knees out, where no rounding is left.
 }
 
-CurveTable::CurveTable (const std::function<double (double)>& curve, float end) : piecesPerUnit (numPieces / end)
+SoftPlus::SoftPlus (double knee) : piecesPerUnit (static_cast<float> (piecesPerKnee / knee))
 {
-    for (int index = 0; index <= numPieces; ++index)
+    for (int index = 0; index < std::ssize (pieces); ++index)
     {
-        const auto at = [&] (double t) { return curve ((index + t) / piecesPerUnit); };
+        const auto at = [&] (double t) { return knee * std::log1p (std::exp (-(index + t) / piecesPerKnee)); };
         const auto y0 = at (0.0), y1 = at (1.0 / 3.0), y2 = at (2.0 / 3.0), y3 = at (1.0);
 
         // Lagrange's cubic through those four points.
@@ -19,16 +19,5 @@ CurveTable::CurveTable (const std::function<double (double)>& curve, float end) 
                           static_cast<float> (9.0 * y0 - 22.5 * y1 + 18.0 * y2 - 4.5 * y3),
                           static_cast<float> (4.5 * (y3 - y0) + 13.5 * (y1 - y2)) };
     }
-}
-
-SoftPlus::SoftPlus (double knee)
-    : rounding ([knee] (double x) { return knee * std::log1p (std::exp (-x / knee)); },
-                static_cast<float> (kneesUntilStraight * knee))
-{
-}
-
-SoftClipper::SoftClipper (double order)
-    : loss ([order] (double ratio) { return std::pow (1.0 + std::pow (ratio, order), -1.0 / order); }, 1.0f)
-{
 }
 } // namespace amp

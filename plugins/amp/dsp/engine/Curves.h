@@ -3,61 +3,52 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
-// The power stage's curves, tabulated: computed directly they would cost more than all the triodes.
+// The power stage's curves. Through exp, log and cbrt they would cost more than all the triodes.
 namespace amp
 {
-/** A smooth function from 0 to some end, in cubic pieces. Straight pieces would bend the gain of quiet signals. */
-class CurveTable
-{
-public:
-    CurveTable (const std::function<double (double)>& curve, float end);
+/** knee * ln (1 + e^(x / knee)): max (x, 0) with a rounded corner.
 
-    /** x must not be negative. Beyond the end the last value holds. */
-    float operator() (float x) const noexcept
-    {
-        const auto position = std::min (float { numPieces }, x * piecesPerUnit);
-        const auto index = static_cast<int> (position);
-        const auto t = position - static_cast<float> (index);
-        const auto& c = pieces[index];
-        return c[0] + t * (c[1] + t * (c[2] + t * c[3]));
-    }
-
-private:
-    static constexpr int numPieces = 128;
-
-    float piecesPerUnit;
-    std::array<std::array<float, 4>, numPieces + 1> pieces {};
-};
-
-/** knee * ln (1 + e^(x / knee)): max (x, 0) with a rounded corner. */
+    The rounding is tabulated in cubic pieces. Straight ones would bend the gain of quiet signals.
+*/
 class SoftPlus
 {
 public:
     explicit SoftPlus (double knee);
 
-    float operator() (float x) const noexcept { return std::max (x, 0.0f) + rounding (std::abs (x)); }
-
-private:
-    CurveTable rounding;
-};
-
-/** x / (1 + |x / ceiling|^order)^(1 / order): the higher the order, the harder the knee. */
-class SoftClipper
-{
-public:
-    explicit SoftClipper (double order);
-
-    float operator() (float x, float ceiling) const noexcept
+    float operator() (float x) const noexcept
     {
-        // The loss against a hard clipper is the same for a ratio and for its inverse, so the table ends at 1.
         const auto magnitude = std::abs (x);
-        const auto perLarger = 1.0f / std::max (magnitude, ceiling);
-        return x * ceiling * perLarger * loss (std::min (magnitude, ceiling) * perLarger);
+        const auto position = std::min (lastPosition, magnitude * piecesPerUnit);
+        const auto index = static_cast<int> (position);
+        const auto t = position - static_cast<float> (index);
+        const auto& c = pieces[index];
+        return (0.5f * (x + magnitude) + (c[0] + t * c[1])) + t * t * (c[2] + t * c[3]);
     }
 
 private:
-    CurveTable loss;
+    std::array<std::array<float, 4>, 128> pieces {};
+    float piecesPerUnit;
+    float lastPosition = static_cast<float> (pieces.size() - 1);
 };
+
+/** 1 / cbrt (x) for x from 1 to 2, within 1e-6: a straight line and two of Newton's steps. */
+inline float inverseCubeRoot (float x) noexcept
+{
+    const auto refine = [third = x * (1.0f / 3.0f)] (float r) { return r * (4.0f / 3.0f - third * r * r * r); };
+    return refine (refine (1.1873f - 0.2021f * x));
+}
+
+/** x / (1 + |x / ceiling|^order)^(1 / order): the higher the order, the harder the knee. */
+template <int order>
+requires (order == 3 || order == 6) float softClip (float x, float ceiling) noexcept
+{
+    // The loss against a hard clipper is the same for a ratio and for its inverse, so no ratio need exceed 1.
+    const auto magnitude = std::abs (x);
+    const auto perLarger = 1.0f / std::max (magnitude, ceiling);
+    const auto ratio = std::min (magnitude, ceiling) * perLarger;
+    const auto cube = ratio * ratio * ratio;
+    const auto loss = order == 3 ? inverseCubeRoot (1.0f + cube) : std::sqrt (inverseCubeRoot (1.0f + cube * cube));
+    return x * ceiling * perLarger * loss;
+}
 } // namespace amp

@@ -61,7 +61,7 @@ void Engine::prepare (double hostRate, int oversamplingFactor)
     preamp.prepare (rate);
     cleanLows.prepare (rate);
     graphicEq.prepare (rate);
-    powerAmp.prepare (rate);
+    powerAmp.prepare (rate, updateInterval);
     speaker.prepare (rate);
     fade.prepare (rate);
 

@@ -21,9 +21,10 @@ constexpr float solidStateDrive = 0.7f;
 constexpr int samplesPerWorkingPoint = 4;
 } // namespace
 
-void PowerAmp::prepare (double newRate) noexcept
+void PowerAmp::prepare (double newRate, int maxSamples)
 {
     rate = newRate;
+    supplyPerSample.resize (static_cast<size_t> (maxSamples));
     supplyLevel.setTimeMs (sagMs, rate);
     supplyBias.setTimeMs (biasShiftMs, rate);
 }
@@ -56,19 +57,25 @@ void PowerAmp::updateWorkingPoint() noexcept
     samplesToNextWorkingPoint = samplesPerWorkingPoint;
 }
 
-inline float PowerAmp::pushPull (float x) noexcept
+void PowerAmp::pushPull (float* __restrict samples, float* __restrict ceilings, int numSamples) noexcept
 {
-    if (--samplesToNextWorkingPoint <= 0)
-        updateWorkingPoint();
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (--samplesToNextWorkingPoint <= 0)
+            updateWorkingPoint();
 
-    const auto drive = x * supplyGain;
-    const auto push = tubeCurrent (workingPoint + drive);
-    const auto pull = tubeCurrent (workingPoint - drive);
-    const auto y = tubeClipper (push - pull, supplyLevel.state);
+        const auto drive = samples[i] * supplyGain;
+        const auto push = tubeCurrent (workingPoint + drive);
+        const auto pull = tubeCurrent (workingPoint - drive);
+        samples[i] = push - pull;
+        ceilings[i] = supplyLevel.state;
 
-    supplyLevel.lowPass (1.0f - std::min (1.0f, (push + pull) * 0.5f) * sagScale);
-    supplyBias.lowPass (std::clamp (std::abs (drive) - 1.0f, 0.0f, 1.0f));
-    return y;
+        supplyLevel.lowPass (1.0f - std::min (1.0f, (push + pull) * 0.5f) * sagScale);
+        supplyBias.lowPass (std::clamp (std::abs (drive) - 1.0f, 0.0f, 1.0f));
+    }
+
+    for (int i = 0; i < numSamples; ++i) // Apart, so that it vectorises.
+        samples[i] = softClip<3> (samples[i], ceilings[i]);
 }
 
 void PowerAmp::process (float* __restrict samples, int numSamples) noexcept
@@ -76,15 +83,10 @@ void PowerAmp::process (float* __restrict samples, int numSamples) noexcept
     for (int i = 0; i < numSamples; ++i)
         samples[i] = tone.process (samples[i]) * masterGain;
 
-    if (isSolidState)
-    {
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = solidStateClipper (solidStateDrive * samples[i], 1.0f);
-    }
-    else
-    {
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = pushPull (samples[i]);
-    }
+    if (! isSolidState)
+        return pushPull (samples, supplyPerSample.data(), numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] = softClip<6> (solidStateDrive * samples[i], 1.0f);
 }
 } // namespace amp

@@ -5,13 +5,15 @@
 #include "plugins/amp/dsp/engine/Curves.h"
 #include "shared/dsp/OnePole.h"
 
+#include <vector>
+
 namespace amp
 {
 /** Presence, depth and master, then a push-pull pair of tubes on a supply that sags, or a solid-state limiter. */
 class PowerAmp
 {
 public:
-    void prepare (double newRate) noexcept;
+    void prepare (double newRate, int maxSamples);
     void reset() noexcept;
     void configure (Model, const Controls&) noexcept;
     void process (float* __restrict samples, int numSamples) noexcept;
@@ -20,13 +22,10 @@ public:
     float getSupply() const noexcept { return supplyLevel.state; }
 
 private:
-    float pushPull (float x) noexcept;
+    void pushPull (float* __restrict samples, float* __restrict ceilings, int numSamples) noexcept;
     void updateWorkingPoint() noexcept;
 
     SoftPlus tubeCurrent { /* knee */ 0.16 };
-    SoftClipper tubeClipper { /* order */ 3.0 };
-    SoftClipper solidStateClipper { /* order */ 6.0 };
-
     double rate = 384000.0;
     bool isSolidState = false;
     float masterGain = 1.0f, sagScale = 0.0f;
@@ -36,5 +35,6 @@ private:
     tsq::OnePole supplyBias;
     float supplyGain = 1.0f, workingPoint = 0.0f;
     int samplesToNextWorkingPoint = 0;
+    std::vector<float> supplyPerSample;
 };
 } // namespace amp
