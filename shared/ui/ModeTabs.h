@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shared/ui/TabStrip.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace tsq
 {
 /** A strip of equal tabs, one for each choice of a parameter. */
-class ModeTabs : public juce::Component, public juce::SettableTooltipClient
+class ModeTabs : public TabStrip
 {
 public:
     struct Item
@@ -19,25 +21,16 @@ public:
     /** Calls onChange with the present choice, for an owner that has just set it. */
     void sendInitialUpdate() { attachment.sendInitialUpdate(); }
 
-    int getSelected() const noexcept { return selected; }
-
-    void paint (juce::Graphics& g) override;
-    void mouseMove (const juce::MouseEvent& e) override { setHover (indexAt (e.x)); }
-    void mouseExit (const juce::MouseEvent&) override { setHover (-1); }
-    void mouseDown (const juce::MouseEvent& e) override;
-
     /** Called for every value that the parameter reports, even an unchanged one. */
     std::function<void (int)> onChange;
 
 private:
-    int indexAt (int x) const;
-    void setHover (int index);
+    int numTabs() const override { return static_cast<int> (items.size()); }
+    void tabClicked (int index) override;
+    void paintTexts (juce::Graphics& g, int index, juce::Rectangle<float> cell, juce::Colour colour) const override;
     void show (float choice);
-    void paintTexts (juce::Graphics& g, const Item& item, juce::Rectangle<float> cell, juce::Colour colour) const;
 
     const std::vector<Item> items;
-    int selected = 0;
-    int hover = -1;
     juce::ParameterAttachment attachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModeTabs)
