@@ -76,6 +76,14 @@ void Knob::refresh()
                             juce::dontSendNotification);
 }
 
+void Knob::showReadOnlyText (std::function<juce::String()> text)
+{
+    textFn = std::move (text);
+    valueLabel.setEditable (false);
+    valueLabel.setTooltip ({});
+    refresh();
+}
+
 void Knob::restyle()
 {
     if (const auto* look = dynamic_cast<const Look*> (&getLookAndFeel()))

@@ -18,6 +18,10 @@ public:
     /** Brings the value text up to date, unless it is being typed. */
     void refresh();
 
+    /** Sets textFn, for a text that is not the parameter's value. Typing it back would set something else, so the
+        label no longer opens for typing. */
+    void showReadOnlyText (std::function<juce::String()> text);
+
     /** Takes the value's font and colours from the look. */
     void restyle();
 

@@ -5,6 +5,8 @@
 /** What the suite's displays have in common. */
 namespace tsq
 {
+inline constexpr float screenCorner = 7.0f;
+
 /** The rounded ground and its frame, over the whole component. */
 void paintScreen (juce::Graphics& g, const juce::Component& screen);
 
@@ -13,6 +15,6 @@ void clipToScreen (juce::Graphics& g, const juce::Component& screen);
 
 inline constexpr std::array frequencyGridHz { 50, 100, 200, 500, 1000, 2000, 5000, 10000 };
 
-/** "500", "2k" */
+/** "500", "2k", "2.2k" */
 juce::String frequencyGridLabel (int hz);
 } // namespace tsq
