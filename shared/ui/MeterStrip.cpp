@@ -7,7 +7,6 @@ namespace tsq
 {
 namespace
 {
-constexpr float levelRangeDb = 60.0f;
 constexpr float barFallPerTick = 0.18f;   // Of the remaining distance.
 constexpr float peakFallPerTick = 0.006f; // Of the strip.
 constexpr float hotFrom = 0.78f;          // Where a level bar starts to turn red.

@@ -8,6 +8,8 @@ namespace tsq
 class MeterStrip : public juce::Component
 {
 public:
+    static constexpr float levelRangeDb = 60.0f;
+
     MeterStrip() { setInterceptsMouseClicks (false, false); }
 
     /** One step of the ballistics. A reduction is positive. */
