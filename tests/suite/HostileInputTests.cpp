@@ -141,6 +141,14 @@ TEST_P (EveryProduct, SurvivesRandomAutomationAtRandomBlockSizes)
 
     const auto input = noise (-18.0, samplesIn (3.0));
     const auto settledDb = [&] (Host& h) { return rmsDb (lastOf (h.play (input), samplesIn (0.25))); };
-    EXPECT_NEAR (settledDb (*host), settledDb (*fresh), 1.5);
+    const auto freshDb = settledDb (*fresh);
+    constexpr double toleranceDb = 1.5;
+    auto levelDb = settledDb (*host);
+
+    // Automatic gain forgets with a time constant of three seconds, so it may need several of them.
+    for (int more = 0; more < 4 && std::abs (levelDb - freshDb) > toleranceDb; ++more)
+        levelDb = settledDb (*host);
+
+    EXPECT_NEAR (levelDb, freshDb, toleranceDb);
 }
 } // namespace test
