@@ -33,7 +33,10 @@ protected:
     static double mismatchDb (const Audio& a, const Audio& b) { return rmsDb (difference (a, b)) - rmsDb (b); }
 
     std::list<HostedBundle> bundles;
-    const Audio input = music (samplesIn (1.0));
+
+    // Begins with a silent block: Sorvane fades in over the first of its life, which only some instances have behind
+    // them.
+    const Audio input = join (silence (test::Setup().blockSize), music (samplesIn (1.0)));
 };
 
 TEST_F (Bundles, ReportTheirNamesParametersAndBuses)
