@@ -1,0 +1,218 @@
+#include "plugins/amp/PluginProcessor.h"
+
+#include "plugins/amp/Presets.h"
+#include "plugins/amp/State.h"
+#include "plugins/amp/dsp/cabinet/IRFile.h"
+#include "shared/dsp/Numeric.h"
+#include "shared/ui/EditorBase.h"
+#include "shared/ui/Gesture.h"
+#include "shared/ui/MeterStrip.h"
+
+namespace
+{
+constexpr int loaderHz = 20;
+constexpr double outputRampSeconds = 0.02;
+constexpr double meterDecaySeconds = 0.12;
+
+/** By compare-and-swap, or a peak that the editor has just taken could come back. */
+void raiseTo (std::atomic<float>& peak, float value) noexcept
+{
+    for (auto seen = peak.load(); seen < value && ! peak.compare_exchange_weak (seen, value);)
+    {
+    }
+}
+} // namespace
+
+KyrrelAudioProcessor::KyrrelAudioProcessor()
+    : TessaroProcessor (stereoBuses(), amp::createLayout(), { "KYRREL", "Kyrrel" }, amp::createPresets(),
+                        amp::id::bypass)
+{
+    presets.onUserPresetLoaded = [this] (const auto& preset) { restorePresetExtras (preset); };
+    presets.presetFilter = [this] (const auto& values) { return presetMatchesInstrument (values); };
+
+    updateCab(); // An editor may open, and show the curve, before the host prepares.
+    loader.startTimerHz (loaderHz);
+}
+
+KyrrelAudioProcessor::~KyrrelAudioProcessor() { loader.stopTimer(); }
+
+juce::AudioProcessorEditor* KyrrelAudioProcessor::createEditor()
+{
+    struct BareEditor : tsq::EditorBase
+    {
+        explicit BareEditor (KyrrelAudioProcessor& p) : EditorBase (p, "KYRREL", 1080, 700), level (p.outputLevel)
+        {
+            knob (amp::id::gain, "Gain", { 20, 80, 80, 100 }, "Preamp gain");
+            place (meter, { 120, 120, 300, 12 });
+            finishSetup();
+        }
+
+        void tick() override { meter.updateFromPeak (level); }
+
+        const std::atomic<float>& level;
+        tsq::MeterStrip meter;
+    };
+
+    return new BareEditor (*this);
+}
+
+double KyrrelAudioProcessor::getTailLengthSeconds() const { return amp::FxRack::tailSeconds (getFx()); }
+
+void KyrrelAudioProcessor::prepareDsp (double newSampleRate, int maxBlock, int /* numChannels */)
+{
+    sampleRate = newSampleRate;
+    workBuffer.resize (static_cast<size_t> (maxBlock));
+
+    inputStage.prepare (sampleRate, tsq::dbToGain (params.input.get()));
+    oversampler.prepare (sampleRate, maxBlock);
+    engine.prepare (sampleRate, oversampler.getFactor());
+
+    {
+        const juce::ScopedLock held (stateLock);
+        cabinet.prepare (sampleRate, maxBlock, params.getCabSelection(), getUserIR());
+    }
+
+    room.prepare (sampleRate, params.getRoomAmount());
+    outputGain.reset (sampleRate, outputRampSeconds);
+    outputGain.setCurrentAndTargetValue (tsq::dbToGain (params.output.get()));
+    cuts.prepare (sampleRate, params.getCuts());
+    rack.prepare (sampleRate, getFx());
+
+    setLatencySamples (oversampler.getLatencySamples());
+}
+
+void KyrrelAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>&)
+{
+    const auto numSamples = main.getNumSamples();
+    auto* const mono = workBuffer.data();
+
+    const auto inputPeaks = inputStage.process (main, mono, tsq::dbToGain (params.input.get()));
+    runAmplifier (mono, numSamples);
+    runCabinet (mono, numSamples);
+
+    room.process (mono, main, params.getRoomAmount());
+    outputGain.setTargetValue (tsq::dbToGain (params.output.get()));
+    outputGain.applyGain (main, numSamples);
+    cuts.process (main, params.getCuts());
+
+    bpm.update (getPlayHead());
+    rack.process (main.getWritePointer (0), main.getNumChannels() > 1 ? main.getWritePointer (1) : nullptr, numSamples,
+                  getFx());
+
+    publishReadings (inputPeaks, main);
+}
+
+void KyrrelAudioProcessor::resetDsp()
+{
+    oversampler.reset();
+    engine.reset();
+    cabinet.reset();
+    room.reset();
+    cuts.reset();
+    rack.reset();
+}
+
+void KyrrelAudioProcessor::runAmplifier (float* mono, int numSamples) noexcept
+{
+    const auto oversampled = oversampler.up (mono, numSamples);
+    engine.process (oversampled.data(), static_cast<int> (oversampled.size()), params.getModel(), params.getControls());
+    oversampler.down (mono, numSamples);
+}
+
+void KyrrelAudioProcessor::runCabinet (float* mono, int numSamples)
+{
+    const auto isOffline = isNonRealtime();
+
+    if (isOffline) // A bounce outruns the loader's timer.
+        updateCab();
+
+    cabinet.process (mono, numSamples, params.getCabSelection(), isOffline);
+}
+
+void KyrrelAudioProcessor::publishReadings (const amp::InputStage::Peaks& inputPeaks,
+                                            const juce::AudioBuffer<float>& output) noexcept
+{
+    const auto numSamples = output.getNumSamples();
+    const auto decay = static_cast<float> (std::exp (-numSamples / (sampleRate * meterDecaySeconds)));
+
+    raiseTo (capturePeak, inputPeaks.beforeGain);
+    inputLevel = std::max (inputLevel * decay, inputPeaks.afterGain);
+    outputLevel = std::max (outputLevel * decay, tsq::finiteOrZero (output.getMagnitude (0, numSamples)));
+
+    supply = engine.getSupply();
+    gateGain = engine.getGateGain();
+    compReduction = engine.getCompReductionDb();
+}
+
+void KyrrelAudioProcessor::Loader::timerCallback()
+{
+    if (! owner.isNonRealtime())
+        owner.updateCab();
+}
+
+void KyrrelAudioProcessor::updateCab()
+{
+    const juce::ScopedLock held (stateLock); // Throughout, so that no build is of half a preset or an outdated one.
+    cabinet.update (params.getCabSelection(), getUserIR());
+}
+
+int KyrrelAudioProcessor::getActiveCab() const { return params.getCabSelection().activeCab (getUserIR().exists()); }
+
+amp::UserIR KyrrelAudioProcessor::getUserIR() const
+{
+    const juce::ScopedLock held (stateLock);
+    return amp::readUserIR (apvts.state);
+}
+
+juce::String KyrrelAudioProcessor::loadIR (const juce::File& file)
+{
+    amp::UserIR ir;
+
+    if (const auto result = amp::readIRFile (file, ir); result.failed())
+        return result.getErrorMessage();
+
+    {
+        const juce::ScopedLock held (stateLock);
+        amp::writeUserIR (apvts.state, ir);
+    }
+
+    if (params.getCabSelection().choice != amp::CabChoice::yourIR)
+        tsq::setAsGesture (*apvts.getParameter (amp::id::cab), static_cast<float> (amp::CabChoice::yourIR));
+
+    updateCab();
+    return {};
+}
+
+juce::File KyrrelAudioProcessor::currentIRFile() const
+{
+    const auto path = getUserIR().path;
+    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+}
+
+juce::Array<juce::File> KyrrelAudioProcessor::filesBeside (const juce::File& file)
+{
+    if (file == juce::File())
+        return {};
+
+    auto files =
+        file.getParentDirectory().findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false);
+    files.removeIf ([] (const auto& found) { return ! found.hasFileExtension (amp::irFileExtensions); });
+    std::sort (files.begin(), files.end(),
+               [] (const auto& a, const auto& b) { return a.getFileName().compareNatural (b.getFileName()) < 0; });
+    return files;
+}
+
+void KyrrelAudioProcessor::migrateState (juce::XmlElement& state) const { amp::migrateGate (state); }
+
+void KyrrelAudioProcessor::restorePresetExtras (const juce::XmlElement& preset)
+{
+    if (amp::needsGateSwitch (preset))
+        apvts.getParameter (amp::id::gateOn)->setValueNotifyingHost (1.0f);
+
+    amp::copyUserIR (preset, apvts.state);
+}
+
+bool KyrrelAudioProcessor::presetMatchesInstrument (const PresetManager::Values& values) const
+{
+    return amp::isBassPreset (values) == amp::isBass (params.getModel());
+}
