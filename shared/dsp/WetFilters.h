@@ -1,6 +1,9 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+#include <numbers>
 
 namespace tsq
 {
@@ -9,24 +12,21 @@ class WetFilters
 {
 public:
     /** Starts at the corners that were set last. */
-    void prepare (double sampleRate)
+    void prepare (double newSampleRate) noexcept
     {
-        maxCornerHz = maxCornerRatio * static_cast<float> (sampleRate);
-        lowCut.filter.setType (juce::dsp::StateVariableTPTFilterType::highpass);
+        sampleRate = newSampleRate;
         samplesToStep = 0;
 
         for (auto* cut : { &lowCut, &highCut })
         {
             cut->cornerHz.reset (sampleRate, glideSeconds);
-            cut->filter.prepare ({ sampleRate, 1, 2 });
+            cut->designedHz = 0.0f;
         }
+
+        reset();
     }
 
-    void reset() noexcept
-    {
-        lowCut.filter.reset();
-        highCut.filter.reset();
-    }
+    void reset() noexcept { lowCut.states = highCut.states = {}; }
 
     void setCornersHz (float lowCutHz, float highCutHz) noexcept
     {
@@ -37,39 +37,62 @@ public:
     void process (float& left, float& right) noexcept
     {
         if (--samplesToStep < 0)
-            stepCorners();
+        {
+            samplesToStep = stepSamples - 1;
+            lowCut.step (sampleRate);
+            highCut.step (sampleRate);
+        }
 
-        left = highCut.filter.processSample (0, lowCut.filter.processSample (0, left));
-        right = highCut.filter.processSample (1, lowCut.filter.processSample (1, right));
+        left = highCut.process (0, lowCut.process (0, left).high).low;
+        right = highCut.process (1, lowCut.process (1, right).high).low;
     }
 
 private:
     static constexpr double glideSeconds = 0.04;
     static constexpr int stepSamples = 16;
-    static constexpr float maxCornerRatio = 0.45f; // The prewarp diverges at half the sample rate.
+    static constexpr double maxCornerRatio = 0.45; // The prewarp diverges at half the sample rate.
 
+    /** A trapezoidal state-variable filter. JUCE's is the same, but cannot be inlined into a loop. */
     struct Cut
     {
-        juce::dsp::StateVariableTPTFilter<float> filter;
+        struct Outputs
+        {
+            float low, high;
+        };
+
+        void step (double rate) noexcept
+        {
+            if (const auto hz = cornerHz.getCurrentValue(); hz != designedHz)
+            {
+                designedHz = hz;
+                g = static_cast<float> (std::tan (std::numbers::pi * std::min (hz / rate, maxCornerRatio)));
+                damping = g + std::numbers::sqrt2_v<float>;
+                scale = 1.0f / (1.0f + g * damping);
+            }
+
+            cornerHz.skip (stepSamples);
+        }
+
+        Outputs process (size_t channel, float x) noexcept
+        {
+            auto& [s1, s2] = states[channel];
+            const auto high = scale * (x - s1 * damping - s2);
+            const auto band = g * high + s1;
+            const auto low = g * band + s2;
+
+            s1 = g * high + band;
+            s2 = g * band + low;
+            return { low, high };
+        }
+
         juce::SmoothedValue<float> cornerHz { 1000.0f };
+        float designedHz = 0.0f;
+        float g = 0.0f, damping = 0.0f, scale = 1.0f;
+        std::array<std::array<float, 2>, 2> states {};
     };
 
-    void stepCorners() noexcept
-    {
-        samplesToStep = stepSamples - 1;
-
-        for (auto* cut : { &lowCut, &highCut })
-        {
-            if (const auto hz = std::min (cut->cornerHz.getCurrentValue(), maxCornerHz);
-                hz != cut->filter.getCutoffFrequency())
-                cut->filter.setCutoffFrequency (hz);
-
-            cut->cornerHz.skip (stepSamples);
-        }
-    }
-
     Cut lowCut, highCut;
-    float maxCornerHz = 20000.0f;
+    double sampleRate = 44100.0;
     int samplesToStep = 0;
 };
 } // namespace tsq
