@@ -1,12 +1,11 @@
 #include "plugins/amp/PluginProcessor.h"
 
+#include "plugins/amp/PluginEditor.h"
 #include "plugins/amp/Presets.h"
 #include "plugins/amp/State.h"
 #include "plugins/amp/dsp/cabinet/IRFile.h"
 #include "shared/dsp/Numeric.h"
-#include "shared/ui/EditorBase.h"
 #include "shared/ui/Gesture.h"
-#include "shared/ui/MeterStrip.h"
 
 namespace
 {
@@ -36,25 +35,7 @@ KyrrelAudioProcessor::KyrrelAudioProcessor()
 
 KyrrelAudioProcessor::~KyrrelAudioProcessor() { loader.stopTimer(); }
 
-juce::AudioProcessorEditor* KyrrelAudioProcessor::createEditor()
-{
-    struct BareEditor : tsq::EditorBase
-    {
-        explicit BareEditor (KyrrelAudioProcessor& p) : EditorBase (p, "KYRREL", 1080, 700), level (p.outputLevel)
-        {
-            knob (amp::id::gain, "Gain", { 20, 80, 80, 100 }, "Preamp gain");
-            place (meter, { 120, 120, 300, 12 });
-            finishSetup();
-        }
-
-        void tick() override { meter.updateFromPeak (level); }
-
-        const std::atomic<float>& level;
-        tsq::MeterStrip meter;
-    };
-
-    return new BareEditor (*this);
-}
+juce::AudioProcessorEditor* KyrrelAudioProcessor::createEditor() { return new KyrrelAudioProcessorEditor (*this); }
 
 double KyrrelAudioProcessor::getTailLengthSeconds() const { return amp::FxRack::tailSeconds (getFx()); }
 

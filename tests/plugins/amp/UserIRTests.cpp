@@ -1,4 +1,5 @@
 #include "plugins/amp/PluginProcessor.h"
+#include "tests/support/Files.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
@@ -11,40 +12,6 @@ using namespace amp;
 using namespace test;
 
 constexpr auto unreadable = "This file can't be read as an impulse response.";
-
-juce::File write (const juce::String& name, const juce::MemoryOutputStream& bytes)
-{
-    const auto file = homeFolder().getChildFile (name);
-    file.replaceWithData (bytes.getData(), bytes.getDataSize());
-    return file;
-}
-
-/** By hand, so that the header can lie about the length. */
-juce::File wavFile (const juce::String& name, const Audio& audio, int rate = 48000, int claimedBytes = 0)
-{
-    const auto frameBytes = 4 * audio.getNumChannels();
-    const auto dataBytes = std::max (claimedBytes, frameBytes * audio.getNumSamples());
-
-    juce::MemoryOutputStream out;
-    out << "RIFF";
-    out.writeInt (36 + dataBytes);
-    out << "WAVEfmt ";
-    out.writeInt (16);
-    out.writeShort (3); // Floats.
-    out.writeShort (static_cast<short> (audio.getNumChannels()));
-    out.writeInt (rate);
-    out.writeInt (static_cast<int> (juce::int64 { rate } * frameBytes));
-    out.writeShort (static_cast<short> (frameBytes));
-    out.writeShort (32);
-    out << "data";
-    out.writeInt (dataBytes);
-
-    for (int i = 0; i < audio.getNumSamples(); ++i)
-        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
-            out.writeFloat (audio.getSample (channel, i));
-
-    return write (name + ".wav", out);
-}
 
 /** Sixteen mono samples of this width, at 48 kHz. */
 juce::File aiffFile (const juce::String& name, short bits)
@@ -65,7 +32,7 @@ juce::File aiffFile (const juce::String& name, short bits)
     out.writeIntBigEndian (8 + dataBytes);
     out.writeInt64 (0);
     out.writeRepeatedByte (0x40, static_cast<size_t> (dataBytes));
-    return write (name + ".aif", out);
+    return writeFile (name + ".aif", out);
 }
 
 /** Two equal taps 12 samples apart: a notch at 2 kHz. */

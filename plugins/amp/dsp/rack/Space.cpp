@@ -162,11 +162,15 @@ void Space::addWet (float* left, float* right, int numSamples, float fadeStep) n
     }
 }
 
+double Space::decaySeconds (const Settings& settings) noexcept
+{
+    return ReverbStyle::get (roomOf (settings.type).style).decaySeconds (sizeOf (settings));
+}
+
 double Space::tailSeconds (const Settings& settings) noexcept
 {
     constexpr double margin = 1.1;
-    return settings.on ? margin * ReverbStyle::get (roomOf (settings.type).style).decaySeconds (sizeOf (settings))
-                       : 0.0;
+    return settings.on ? margin * decaySeconds (settings) : 0.0;
 }
 
 float Space::Channel::preDelay (float x, int delaySamples) noexcept

@@ -17,6 +17,8 @@ public:
     void reset() noexcept;
     void process (float* left, float* right, int numSamples, const Settings& settings) noexcept;
 
+    /** The time to fall by 60 dB. */
+    static double decaySeconds (const Settings& settings) noexcept;
     static double tailSeconds (const Settings& settings) noexcept;
 
 private:

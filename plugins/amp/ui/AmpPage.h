@@ -1,0 +1,59 @@
+#pragma once
+
+#include "plugins/amp/ui/IRFileActions.h"
+#include "plugins/amp/ui/IRView.h"
+#include "plugins/amp/ui/LevelCapture.h"
+#include "plugins/amp/ui/MessageLine.h"
+#include "plugins/amp/ui/ModelSelector.h"
+#include "plugins/amp/ui/Page.h"
+#include "plugins/amp/ui/SpeakerView.h"
+#include "plugins/amp/ui/ToneView.h"
+#include "shared/ui/MeterStrip.h"
+
+namespace amp
+{
+/** Everything from the input to the cabinet and the cuts. */
+class AmpPage : public Page
+{
+public:
+    AmpPage (tsq::EditorBase& owner, KyrrelAudioProcessor& p);
+
+    /** Runs while the page is hidden too, so that a level capture and a message keep their time. */
+    void tick();
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void addInput();
+    void addViews();
+    void addDynamics();
+    void addPedal();
+    void addCabinet();
+    void addAmplifier();
+    void addCuts();
+
+    /** With the user's own response, its browser takes the place of the speaker and the microphone's knobs. */
+    void showCabinet (bool irMode);
+    void updateMeters();
+
+    KyrrelAudioProcessor& processor;
+    juce::AudioProcessorValueTreeState& apvts { processor.apvts };
+
+    ModelSelector modelSelector { processor };
+    SpeakerView speaker { processor };
+    IRView irView { processor };
+    ToneView toneView { processor };
+    tsq::ModeTabs pedalTypeTabs = tabsFor (apvts, id::pedalType);
+    juce::ComboBox cabBox;
+    std::optional<juce::ComboBoxParameterAttachment> cabAttachment;
+    juce::TextButton setLevelButton, openIrButton { "Open IR..." };
+    tsq::MeterStrip inputMeter, outputMeter, gateMeter, compMeter;
+    tsq::Knob *micKnob = nullptr, *distanceKnob = nullptr, *cleanLowsKnob = nullptr;
+
+    MessageLine messageLine;
+    LevelCapture levelCapture { processor, messageLine };
+    IRFileActions irFiles { processor, messageLine };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AmpPage)
+};
+} // namespace amp

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tests/support/Signals.h"
+
+/** Files for a plug-in to open. Names are relative to the temporary home folder, and may include folders. */
+namespace test
+{
+juce::File writeFile (const juce::String& name, const juce::MemoryOutputStream& bytes);
+
+/** Adds ".wav" to the name. Written by hand, so that the header can lie about the length. */
+juce::File wavFile (const juce::String& name, const Audio& audio, int rate = 48000, int claimedBytes = 0);
+} // namespace test
