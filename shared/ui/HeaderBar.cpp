@@ -143,6 +143,7 @@ void HeaderBar::showSaveDialog()
                                                       findParentComponentOfClass<juce::AudioProcessorEditor>());
     saveDialog->setLookAndFeel (&getLookAndFeel());
     saveDialog->addTextEditor (nameField, proc.presets.isFactoryPreset (current) ? juce::String() : current);
+    saveDialog->getTextEditor (nameField)->setExplicitFocusOrder (1); // Or the buttons would get the typing.
     saveDialog->addButton ("Save", saveResult, juce::KeyPress (juce::KeyPress::returnKey));
     saveDialog->addButton ("Cancel", cancelResult, juce::KeyPress (juce::KeyPress::escapeKey));
 

@@ -217,6 +217,15 @@ void Look::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
     label.setFont (getComboBoxFont (box));
 }
 
+void Look::drawPopupMenuSectionHeader (juce::Graphics& g, const juce::Rectangle<int>& area, const juce::String& name)
+{
+    // The stock version boldens the menu's font, and so swaps a built-in face for the system's.
+    g.setFont (fonts->get (getPopupMenuFont().getHeight(), true));
+    g.setColour (findColour (juce::PopupMenu::headerTextColourId));
+    g.drawFittedText (name, area.withTrimmedLeft (12).withTrimmedBottom (area.getHeight() / 5),
+                      juce::Justification::bottomLeft, 1);
+}
+
 void Look::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool)
 {
     const auto width = static_cast<float> (w), height = static_cast<float> (h);
