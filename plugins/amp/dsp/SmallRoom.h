@@ -5,6 +5,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <vector>
 
 /** The room around the cabinet, which makes the signal stereo: five early reflections a side, and a short tail from a
     feedback delay network of four lines. */
