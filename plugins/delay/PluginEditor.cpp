@@ -6,7 +6,7 @@ namespace id = delay::id;
 
 namespace
 {
-constexpr std::array<std::array<juce::uint32, 11>, delay::numModes> themes { {
+constexpr std::array<tsq::WetEffectEditor::ThemeColours, delay::numModes> themes { {
     // Tape: green on dark.
     { 0xFF1D332B, 0xFF101D19, 0x12FFFFFF, 0x2BB7F5D8, 0xFFE9F6EF, 0xFF8FB3A3, 0xFF2FD08C, 0xFF0A1411, 0xFF9FE8C8,
       0xFF24332D, 0xFFE9F6EF },
@@ -20,56 +20,29 @@ constexpr std::array<std::array<juce::uint32, 11>, delay::numModes> themes { {
 } // namespace
 
 EchtarraAudioProcessorEditor::EchtarraAudioProcessorEditor (EchtarraAudioProcessor& p)
-    : EditorBase (p, "ECHTARRA", 900, 490),
+    : WetEffectEditor (p, "ECHTARRA", id::style, { { "Tape", "201" }, { "Analog", "BBD" }, { "Digital", "2290" } }),
       params (p.params),
-      echoScreen (p),
-      tabs (p.apvts, id::style, { { "Tape", "201" }, { "Analog", "BBD" }, { "Digital", "2290" } })
+      echoScreen (p)
 {
-    place (tabs, { 20, 60, 860, 38 });
-    place (echoScreen, { 20, 108, 860, 162 });
-    addControls();
-
-    tabs.onChange = [this] (int mode) { applyModeTheme (mode); };
-    tabs.sendInitialUpdate();
-    finishSetup();
+    build ({ .panelTitle = "Echo",
+             .themes = themes,
+             .bigKnob = { id::time, "Time", "Delay time. With Sync on it picks a note value" },
+             .knobs = { { { id::feedback, "Feedback", "How many repeats. Stays stable even at 100 %" },
+                          { id::modulation, "Modulation", "Moves the repeats in pitch, wider in stereo" } } },
+             .switches = { { id::sync, "Sync", "Lock the time to the session tempo" },
+                           { id::pingPong, "Ping-Pong", "Repeats bounce left to right" } },
+             .lowCut = { id::lowCut, "Low Cut", "Thins out each repeat" },
+             .highCut = { id::highCut, "High Cut", "Darkens each repeat" },
+             .duckAmount = { id::duckAmount, "Amount", "Lowers the repeats while you play" },
+             .duckRelease = { id::duckRelease, "Release", "How fast the repeats come back" },
+             .duckExternal = { id::duckExternal, "Ext In", "Duck from the external sidechain" },
+             .mix = { id::mix, "Mix", "Dry / wet" } },
+           echoScreen);
 }
 
-void EchtarraAudioProcessorEditor::addControls()
+juce::String EchtarraAudioProcessorEditor::bigKnobText (float position) const
 {
-    timeKnob = knob (id::time, "Time", { 34, 304, 134, 162 }, "Delay time. With Sync on it picks a note value");
-    timeKnob->showReadOnlyText ([this] { return timeKnobText(); });
-    knob (id::feedback, "Feedback", { 180, 332, 84, 114 }, "How many repeats. Stays stable even at 100 %");
-    knob (id::modulation, "Modulation", { 270, 332, 84, 114 }, "Moves the repeats in pitch, wider in stereo");
-    toggle (id::sync, "Sync", { 366, 336, 92, 28 }, "Lock the time to the session tempo");
-    toggle (id::pingPong, "Ping-Pong", { 366, 372, 92, 28 }, "Repeats bounce left to right");
-
-    knob (id::lowCut, "Low Cut", { 486, 332, 78, 114 }, "Thins out each repeat");
-    knob (id::highCut, "High Cut", { 568, 332, 78, 114 }, "Darkens each repeat");
-
-    knob (id::duckAmount, "Amount", { 672, 332, 62, 100 }, "Lowers the repeats while you play");
-    knob (id::duckRelease, "Release", { 734, 332, 62, 100 }, "How fast the repeats come back");
-    toggle (id::duckExternal, "Ext In", { 682, 436, 104, 26 }, "Duck from the external sidechain");
-
-    knob (id::mix, "Mix", { 810, 332, 66, 104 }, "Dry / wet");
-}
-
-juce::String EchtarraAudioProcessorEditor::timeKnobText() const
-{
-    const auto position = static_cast<float> (timeKnob->slider.getValue());
     return params.sync.isOn() ? tsq::noteDivisionFor (position).name : delay::textTime (position);
-}
-
-void EchtarraAudioProcessorEditor::applyModeTheme (int mode)
-{
-    applyTheme (tsq::makeTheme (themes[static_cast<size_t> (std::clamp (mode, 0, delay::numModes - 1))]));
-}
-
-void EchtarraAudioProcessorEditor::paintCanvas (juce::Graphics& g)
-{
-    drawPanel (g, { 20, 282, 448, 190 }, "Echo");
-    drawPanel (g, { 476, 282, 180, 190 }, "Tone");
-    drawPanel (g, { 664, 282, 138, 190 }, "Duck");
-    drawPanel (g, { 810, 282, 70, 190 }, "Out");
 }
 
 void EchtarraAudioProcessorEditor::tick()
@@ -77,5 +50,5 @@ void EchtarraAudioProcessorEditor::tick()
     echoScreen.tick();
 
     if (const auto isSynced = params.sync.isOn(); std::exchange (lastSync, isSynced) != isSynced)
-        timeKnob->refresh();
+        bigKnob->refresh();
 }

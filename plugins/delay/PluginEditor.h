@@ -2,26 +2,19 @@
 
 #include "plugins/delay/PluginProcessor.h"
 #include "plugins/delay/ui/EchoScreen.h"
-#include "shared/ui/EditorBase.h"
-#include "shared/ui/ModeTabs.h"
+#include "shared/ui/WetEffectEditor.h"
 
-class EchtarraAudioProcessorEditor : public tsq::EditorBase
+class EchtarraAudioProcessorEditor : public tsq::WetEffectEditor
 {
 public:
     explicit EchtarraAudioProcessorEditor (EchtarraAudioProcessor& p);
 
 private:
-    void paintCanvas (juce::Graphics& g) override;
+    juce::String bigKnobText (float position) const override;
     void tick() override;
-
-    void addControls();
-    juce::String timeKnobText() const;
-    void applyModeTheme (int mode);
 
     const delay::Parameters& params;
     EchoScreen echoScreen;
-    tsq::ModeTabs tabs;
-    tsq::Knob* timeKnob = nullptr;
     std::optional<bool> lastSync;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EchtarraAudioProcessorEditor)

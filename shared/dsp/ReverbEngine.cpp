@@ -149,8 +149,9 @@ void ReverbEngine::updateControls() noexcept
     if (std::abs (controls.freeze - smoothed.freeze) < freezeSnap)
         smoothed.freeze = controls.freeze;
 
-    network.steer ({ .decaySeconds = style->decaySeconds (smoothed.size),
-                     .highDecaySeconds = style->highDecaySeconds (smoothed.size, smoothed.damping),
+    const auto decaySeconds = style->decaySeconds (smoothed.size);
+    network.steer ({ .decaySeconds = decaySeconds,
+                     .highDecaySeconds = decaySeconds * style->highDecayRatio (smoothed.damping),
                      .freeze = smoothed.freeze },
                    framesPerUpdate, isFirstUpdate);
 

@@ -58,7 +58,7 @@ float ReverbStyle::decaySeconds (float size) const noexcept
     return minT60 * std::pow (maxT60 / minT60, size / 100.0f);
 }
 
-float ReverbStyle::highDecaySeconds (float size, float damping) const noexcept
+float ReverbStyle::highDecayRatio (float damping) const noexcept
 {
-    return decaySeconds (size) * std::clamp (highRatio * (1.0f - 0.85f * damping / 100.0f), 0.05f, 0.95f);
+    return std::clamp (highRatio * (1.0f - 0.85f * damping / 100.0f), 0.05f, 0.95f);
 }

@@ -13,8 +13,8 @@ struct ReverbStyle
     /** The time in which the mid band falls by 60 dB, for a size from 0 to 100. */
     float decaySeconds (float size) const noexcept;
 
-    /** The same for the top of the band, for a damping from 0 to 100. */
-    float highDecaySeconds (float size, float damping) const noexcept;
+    /** The share of that time which the top of the band takes, for a damping from 0 to 100. */
+    float highDecayRatio (float damping) const noexcept;
 
     std::array<float, numLines> lineMs {};
     std::array<float, numDiffusers> diffuserMs {};

@@ -13,9 +13,6 @@ public:
     void process (float* left, float* right, int numSamples) noexcept;
 
 private:
-    template <int numFrames>
-    void processGroup (float* left, float* right) noexcept;
-
     std::vector<float> memory; // By stage, then by position in the stage, then by channel.
     int stageLength = 1;
     int position = 0;

@@ -22,6 +22,25 @@ void clipToScreen (juce::Graphics& g, const juce::Component& screen)
     g.reduceClipRegion (inside);
 }
 
+void paintReadout (juce::Graphics& g, const juce::Component& screen, const juce::String& heading,
+                   const juce::String& value, const juce::String& caption)
+{
+    constexpr juce::uint8 smallTypeAlpha = 0xA6;
+    const auto& theme = themeOf (screen);
+    auto area = screen.getLocalBounds().toFloat().removeFromLeft (readoutWidth).reduced (20.0f, 16.0f);
+
+    const auto drawLine = [&] (const juce::String& text, float height, juce::Colour colour, const juce::Font& font)
+    {
+        g.setColour (colour);
+        g.setFont (font);
+        g.drawText (text, area.removeFromTop (height), juce::Justification::centredLeft);
+    };
+
+    drawLine (heading, 18.0f, theme.trace.withAlpha (smallTypeAlpha), mediumFont (screen, 15.0f));
+    drawLine (value, 58.0f, readableAccent (theme), semiBoldFont (screen, 54.0f));
+    drawLine (caption, 20.0f, theme.trace.withAlpha (smallTypeAlpha), mediumFont (screen, 17.0f));
+}
+
 juce::String frequencyGridLabel (int hz)
 {
     return hz < 1000 ? juce::String (hz) : juce::String (hz / 1000.0, 1).replace (".0", "") + "k";

@@ -13,6 +13,12 @@ void paintScreen (juce::Graphics& g, const juce::Component& screen);
 /** Keeps whatever is drawn next inside that frame. */
 void clipToScreen (juce::Graphics& g, const juce::Component& screen);
 
+inline constexpr float readoutWidth = 190.0f;
+
+/** A value in large type between two lines of small, in a column of that width at the screen's left. */
+void paintReadout (juce::Graphics& g, const juce::Component& screen, const juce::String& heading,
+                   const juce::String& value, const juce::String& caption);
+
 inline constexpr std::array frequencyGridHz { 50, 100, 200, 500, 1000, 2000, 5000, 10000 };
 
 /** "500", "2k", "2.2k" */

@@ -1,5 +1,7 @@
 #include "plugins/delay/dsp/Engine.h"
 
+#include "shared/dsp/DuckKey.h"
+
 namespace delay
 {
 namespace
@@ -85,16 +87,13 @@ Engine::Peaks Engine::process (juce::AudioBuffer<float>& main, const juce::Audio
     auto* left = main.getWritePointer (0);
     auto* right = main.getWritePointer (isStereo ? 1 : 0);
 
-    const auto& key = settings.duckFromSidechain && sidechain.getNumChannels() > 0 ? sidechain : main;
-    const auto* keyLeft = key.getReadPointer (0);
-    const auto* keyRight = key.getReadPointer (key.getNumChannels() - 1);
-
+    const tsq::DuckKey key (main, sidechain, settings.duckFromSidechain);
     Peaks peaks;
 
     for (int i = 0; i < main.getNumSamples(); ++i)
     {
         const Frame dry { left[i], right[i] };
-        const auto duckGain = ducker.next (0.5f * (std::abs (keyLeft[i]) + std::abs (keyRight[i])));
+        const auto duckGain = ducker.next (key.levelAt (i));
         const auto repeat = nextRepeat (settings.mode);
         const auto crossing = pingPongRamp.getNextValue();
         feed (dry, repeat, crossing);

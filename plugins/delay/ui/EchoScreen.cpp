@@ -7,8 +7,8 @@
 
 namespace
 {
-constexpr juce::uint8 captionAlpha = 0xA6, labelAlpha = 0x80, gridAlpha = 0x17, centreLineAlpha = 0x40,
-                      markerAlpha = 0xD9, trackAlpha = 0x1A;
+constexpr juce::uint8 labelAlpha = 0x80, gridAlpha = 0x17, centreLineAlpha = 0x40, markerAlpha = 0xD9,
+                      trackAlpha = 0x1A;
 constexpr float labelHeight = 13.5f;
 constexpr float barCorner = 2.5f;
 } // namespace
@@ -17,7 +17,7 @@ struct EchoScreen::Layout
 {
     Layout (juce::Rectangle<float> bounds, float timelineSpanMs) : spanMs (timelineSpanMs)
     {
-        readout = bounds.removeFromLeft (190.0f).reduced (20.0f, 16.0f);
+        bounds.removeFromLeft (tsq::readoutWidth);
         leftMeter = bounds.removeFromRight (40.0f).reduced (0.0f, 16.0f).translated (8.0f, 0.0f).withWidth (8.0f);
         rightMeter = leftMeter.translated (12.0f, 0.0f);
 
@@ -30,7 +30,7 @@ struct EchoScreen::Layout
     float xFor (float ms) const { return axis.getX() + axis.getWidth() * ms / spanMs; }
 
     float spanMs;
-    juce::Rectangle<float> readout, plot, axis, leftMeter, rightMeter;
+    juce::Rectangle<float> plot, axis, leftMeter, rightMeter;
 };
 
 void EchoScreen::tick()
@@ -54,7 +54,7 @@ void EchoScreen::paint (juce::Graphics& g)
     const Layout layout (getLocalBounds().toFloat(), timeline.spanMs);
 
     tsq::paintScreen (g, *this);
-    paintReadout (g, layout, settings.timeMs);
+    paintReadout (g, settings.timeMs);
     paintGrid (g, layout, timeline);
 
     // The note that was played.
@@ -69,25 +69,15 @@ void EchoScreen::paint (juce::Graphics& g)
     paintMeter (g, layout.rightMeter, wetR);
 }
 
-void EchoScreen::paintReadout (juce::Graphics& g, const Layout& layout, float timeMs) const
+void EchoScreen::paintReadout (juce::Graphics& g, float timeMs) const
 {
-    const auto isSynced = processor.params.sync.isOn();
     const juce::String wholeMs (juce::roundToInt (timeMs));
-    auto area = layout.readout;
 
-    const auto drawLine = [&] (const juce::String& text, float height, juce::Colour colour, const juce::Font& font)
-    {
-        g.setColour (colour);
-        g.setFont (font);
-        g.drawText (text, area.removeFromTop (height), juce::Justification::centredLeft);
-    };
-
-    drawLine (isSynced ? "Synced at " + juce::String (processor.hostBpm.load(), 1) + " BPM" : "Delay time", 18.0f,
-              traceAt (captionAlpha), tsq::mediumFont (*this, 15.0f));
-    drawLine (isSynced ? tsq::noteDivisionFor (processor.params.time.get()).name : wholeMs, 58.0f, barColour(),
-              tsq::semiBoldFont (*this, 54.0f));
-    drawLine (isSynced ? wholeMs + " ms" : "milliseconds", 20.0f, traceAt (captionAlpha),
-              tsq::mediumFont (*this, 17.0f));
+    if (processor.params.sync.isOn())
+        tsq::paintReadout (g, *this, "Synced at " + juce::String (processor.hostBpm.load(), 1) + " BPM",
+                           tsq::noteDivisionFor (processor.params.time.get()).name, wholeMs + " ms");
+    else
+        tsq::paintReadout (g, *this, "Delay time", wholeMs, "milliseconds");
 }
 
 void EchoScreen::paintGrid (juce::Graphics& g, const Layout& layout, const delay::Timeline& timeline) const

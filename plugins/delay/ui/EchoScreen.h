@@ -21,7 +21,7 @@ public:
 private:
     struct Layout;
 
-    void paintReadout (juce::Graphics& g, const Layout& layout, float timeMs) const;
+    void paintReadout (juce::Graphics& g, float timeMs) const;
     void paintGrid (juce::Graphics& g, const Layout& layout, const delay::Timeline& timeline) const;
     void paintRepeat (juce::Graphics& g, const Layout& layout, const delay::Timeline::Repeat& repeat) const;
     void paintGlowingBar (juce::Graphics& g, float x, juce::Range<float> extent, juce::Colour colour) const;

@@ -1,0 +1,26 @@
+#include "plugins/reverb/PluginProcessor.h"
+
+#include "plugins/reverb/PluginEditor.h"
+#include "plugins/reverb/Presets.h"
+#include "shared/dsp/Numeric.h"
+
+HalvenneAudioProcessor::HalvenneAudioProcessor()
+    : TessaroProcessor (stereoBusesWithSidechain(), reverb::createLayout(),
+                        { .product = "HALVENNE", .presetFolder = "Halvenne" }, reverb::factoryPresets(),
+                        reverb::id::bypass)
+{
+}
+
+juce::AudioProcessorEditor* HalvenneAudioProcessor::createEditor() { return new HalvenneAudioProcessorEditor (*this); }
+
+void HalvenneAudioProcessor::prepareDsp (double sampleRate, int maxBlock, int /* numChannels */)
+{
+    chain.prepare (sampleRate, maxBlock, getSettings());
+    setLatencySamples (0);
+}
+
+void HalvenneAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
+{
+    // The editor smooths this reading, and would never get over an infinite one.
+    wetPeak.store (tsq::finiteOrZero (chain.process (main, sidechain, getSettings())), std::memory_order_relaxed);
+}
