@@ -49,7 +49,7 @@ void DecayScreen::paint (juce::Graphics& g)
 
     g.setColour (traceAt (baselineAlpha));
     g.fillRect (area.withY (area.getBottom()).withHeight (1.0f));
-    paintLegend (g, plot);
+    paintLegend (g, plot, settings.isFrozen);
 }
 
 void DecayScreen::paintTicks (juce::Graphics& g, const reverb::DecayPlot& plot) const
@@ -98,16 +98,24 @@ void DecayScreen::paintReflections (juce::Graphics& g, const reverb::DecayPlot& 
         g.fillRoundedRectangle (bar, corner);
 }
 
-void DecayScreen::paintLegend (juce::Graphics& g, const reverb::DecayPlot& plot) const
+void DecayScreen::paintLegend (juce::Graphics& g, const reverb::DecayPlot& plot, bool isFrozen) const
 {
     const juce::Rectangle line (plot.area.getRight() - 100.0f, plot.area.getY(), 100.0f, 14.0f);
+    const auto font = tsq::mediumFont (*this, 14.0f);
+    const auto highsText = "Highs " + juce::String (t60 * highsRatio, 2) + " s";
 
-    g.setFont (tsq::mediumFont (*this, 14.0f));
+    if (isFrozen) // The held envelopes would run through the second line.
+    {
+        g.setColour (tsq::themeOf (*this).screen);
+        g.fillRoundedRectangle (
+            line.withHeight (30.0f).removeFromRight (tsq::textWidth (font, highsText)).expanded (5.0f, 2.0f), 3.0f);
+    }
+
+    g.setFont (font);
     g.setColour (traceAt (midsLegendAlpha));
     g.drawText ("Mids " + juce::String (t60, 2) + " s", line, juce::Justification::centredRight);
     g.setColour (traceAt (highsLegendAlpha));
-    g.drawText ("Highs " + juce::String (t60 * highsRatio, 2) + " s", line.translated (0.0f, 15.0f),
-                juce::Justification::centredRight);
+    g.drawText (highsText, line.translated (0.0f, 15.0f), juce::Justification::centredRight);
 }
 
 juce::Colour DecayScreen::traceAt (juce::uint8 alpha) const { return tsq::themeOf (*this).trace.withAlpha (alpha); }

@@ -23,7 +23,7 @@ private:
     void paintTicks (juce::Graphics& g, const reverb::DecayPlot& plot) const;
     void paintEnvelopes (juce::Graphics& g, const reverb::DecayPlot& plot, const reverb::Settings& settings) const;
     void paintReflections (juce::Graphics& g, const reverb::DecayPlot& plot, const reverb::Settings& settings) const;
-    void paintLegend (juce::Graphics& g, const reverb::DecayPlot& plot) const;
+    void paintLegend (juce::Graphics& g, const reverb::DecayPlot& plot, bool isFrozen) const;
 
     juce::Colour traceAt (juce::uint8 alpha) const;
 
