@@ -6,8 +6,7 @@ namespace tsq
 {
 namespace
 {
-constexpr int numStages = 2;
-constexpr int factor = 1 << numStages;
+constexpr int factor = Oversampling4x::factor;
 
 void keepOnlyWhatTheShaperAdds (float* samples, int numSamples, ColourStage::Shaper shaper) noexcept
 {
@@ -20,10 +19,7 @@ void keepOnlyWhatTheShaperAdds (float* samples, int numSamples, ColourStage::Sha
 
 void ColourStage::prepare (double sampleRate, int maxBlock, int numChannels)
 {
-    using Oversampling = juce::dsp::Oversampling<float>;
-    oversampler = std::make_unique<Oversampling> (static_cast<size_t> (numChannels), numStages,
-                                                  Oversampling::filterHalfBandFIREquiripple, true, false);
-    oversampler->initProcessing (static_cast<size_t> (maxBlock));
+    oversampler = std::make_unique<Oversampling4x> (numChannels, maxBlock);
 
     const auto filterLatency = static_cast<double> (oversampler->getLatencyInSamples());
     latency = static_cast<int> (std::ceil (filterLatency));

@@ -2,8 +2,7 @@
 
 #include "shared/dsp/DcBlocker.h"
 #include "shared/dsp/IntegerDelay.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "shared/dsp/Oversampling4x.h"
 
 namespace tsq
 {
@@ -30,7 +29,7 @@ private:
     void clearColourPath() noexcept;
     void renderColour (int numSamples, float amountStart, float amountEnd, Shaper shaper) noexcept;
 
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<Oversampling4x> oversampler;
     IntegerDelay dryDelay;
     IntegerDelay wetDelay; // At the high rate: rounds the oversampler's latency up to whole host samples.
     std::vector<DcBlocker> dc;

@@ -3,21 +3,13 @@
 #include "plugins/strip/dsp/Detector.h"
 #include "shared/dsp/Numeric.h"
 #include "shared/dsp/OnePole.h"
+#include "shared/dsp/SoftKnee.h"
 
 namespace
 {
 constexpr double glideSeconds = 0.03;
 constexpr float kneeDb = 6.0f;
 constexpr float negligibleDb = 1.0e-6f;
-
-/** The excess over the threshold, with its corner rounded off by a parabola across the knee. */
-float overshootDb (float excessDb) noexcept
-{
-    if (excessDb >= kneeDb / 2.0f)
-        return excessDb;
-
-    return juce::square (std::max (0.0f, excessDb + kneeDb / 2.0f)) / (2.0f * kneeDb);
-}
 
 tsq::ColourStage::Shaper shaperFor (float amount) noexcept
 {
@@ -82,7 +74,8 @@ void CompModule::compress (juce::AudioBuffer<float>& buffer, const juce::AudioBu
     {
         const auto level = detector.peakAt (i);
         const auto thresholdNowDb = thresholdDb.getNextValue();
-        const double targetDb = level > belowKnee ? slope * overshootDb (tsq::gainToDb (level) - thresholdNowDb) : 0.0f;
+        const double targetDb =
+            level > belowKnee ? slope * tsq::softKneeDb (tsq::gainToDb (level) - thresholdNowDb, kneeDb) : 0.0f;
         envelope += (targetDb - envelope) * (targetDb > envelope ? attackWeight : releaseWeight);
 
         const auto reductionDb = static_cast<float> (envelope) * active.getNextValue();

@@ -4,7 +4,7 @@ namespace strip
 {
 namespace
 {
-constexpr size_t numStages = 2, factor = 1 << numStages;
+constexpr int factor = tsq::Oversampling4x::factor;
 constexpr double lookaheadMs = 5.0;
 constexpr double releaseMs = 60.0;
 constexpr float negligibleReduction = 1.0e-6f;
@@ -16,17 +16,15 @@ constexpr int marginSamples = 8;
 
 void TruePeakLimiter::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    using Oversampling = juce::dsp::Oversampling<float>;
-    oversampler = std::make_unique<Oversampling> (spec.numChannels, numStages,
-                                                  Oversampling::filterHalfBandFIREquiripple, true, false);
-    oversampler->initProcessing (spec.maximumBlockSize);
+    const auto numChannels = static_cast<int> (spec.numChannels);
+    oversampler = std::make_unique<tsq::Oversampling4x> (numChannels, static_cast<int> (spec.maximumBlockSize));
     truePeaks.resize (spec.maximumBlockSize);
 
     const auto detectorLatency = static_cast<int> (std::ceil (0.5f * oversampler->getLatencyInSamples())) + 1;
     const auto lookahead =
         std::max (marginSamples, static_cast<int> (std::lrint (lookaheadMs * spec.sampleRate / 1000.0)));
 
-    delay.prepare (static_cast<int> (spec.numChannels), detectorLatency + lookahead);
+    delay.prepare (numChannels, detectorLatency + lookahead);
     peakHold.prepare (lookahead + marginSamples);
     avgRing.resize (std::max (1, lookahead - marginSamples));
     release.setTimeMs (releaseMs, spec.sampleRate);
@@ -87,7 +85,7 @@ void TruePeakLimiter::findTruePeaks (const juce::AudioBuffer<float>& buffer) noe
         {
             auto peak = truePeaks[i];
 
-            for (size_t phase = 0; phase < factor; ++phase)
+            for (int phase = 0; phase < factor; ++phase)
                 peak = std::max (peak, std::abs (samples[factor * i + phase]));
 
             truePeaks[i] = peak;

@@ -2,9 +2,8 @@
 
 #include "shared/dsp/IntegerDelay.h"
 #include "shared/dsp/OnePole.h"
+#include "shared/dsp/Oversampling4x.h"
 #include "shared/dsp/SlidingMax.h"
-
-#include <juce_dsp/juce_dsp.h>
 
 namespace strip
 {
@@ -20,8 +19,8 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset() noexcept;
 
-    /** The amount ramps across the block: 0 only delays, and 1 guarantees the ceiling. Returns the largest reduction.
-     */
+    /** The amount ramps across the block: 0 only delays, and 1 guarantees the ceiling.
+        Returns the largest reduction. */
     float process (juce::AudioBuffer<float>& buffer, float amountStart, float amountEnd) noexcept;
 
     int getLatencySamples() const noexcept { return delay.getDelay(); }
@@ -31,8 +30,8 @@ private:
     float nextReduction (float truePeak) noexcept;
     float nextAverage (float reduction) noexcept;
 
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler; // Only its way up is used.
-    std::vector<float> truePeaks;                                // One for each frame of the block.
+    std::unique_ptr<tsq::Oversampling4x> oversampler; // Only its way up is used.
+    std::vector<float> truePeaks;                     // One for each frame of the block.
     tsq::IntegerDelay delay;
     tsq::SlidingMax peakHold;
     tsq::OnePole release;

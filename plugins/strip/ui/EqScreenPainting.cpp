@@ -2,10 +2,10 @@
 #include "plugins/strip/ui/EqScreen.h"
 #include "shared/processor/ValueText.h"
 #include "shared/ui/Look.h"
+#include "shared/ui/Screen.h"
 
 namespace
 {
-constexpr float cornerPx = 7.0f;
 constexpr juce::uint8 gridAlpha = 0x12, zeroLineAlpha = 0x47, scaleAlpha = 0x73, areaAlpha = 0x47;
 constexpr float bypassedAlpha = 0.35f;
 constexpr float idleWithinDb = 0.05f; // Reads as 0.0 dB.
@@ -13,18 +13,10 @@ constexpr float idleWithinDb = 0.05f; // Reads as 0.0 dB.
 
 void EqScreen::paint (juce::Graphics& g)
 {
-    const auto& theme = tsq::themeOf (*this);
-    const auto bounds = getLocalBounds().toFloat();
-
-    g.setColour (theme.screen);
-    g.fillRoundedRectangle (bounds, cornerPx);
-    g.setColour (theme.outline);
-    g.drawRoundedRectangle (bounds.reduced (0.5f), cornerPx, 1.0f);
+    tsq::paintScreen (g, *this);
 
     const juce::Graphics::ScopedSaveState unclipped (g);
-    juce::Path inside;
-    inside.addRoundedRectangle (bounds.reduced (1.0f), cornerPx - 0.5f);
-    g.reduceClipRegion (inside);
+    tsq::clipToScreen (g, *this);
 
     const strip::EqAxes axes (*this);
     paintGrid (g, axes);
@@ -52,13 +44,12 @@ void EqScreen::paintGrid (juce::Graphics& g, const strip::EqAxes& axes) const
 
     g.setFont (tsq::mediumFont (*this, 13.5f));
 
-    for (const auto hz : { 50, 100, 200, 500, 1000, 2000, 5000, 10000 })
+    for (const auto hz : tsq::frequencyGridHz)
     {
         const auto x = axes.frequency.xFor (static_cast<float> (hz));
         g.setColour (trace.withAlpha (gridAlpha));
         g.fillRect (x, 0.0f, 1.0f, axes.height);
-        paintScale (hz < 1000 ? juce::String (hz) : juce::String (hz / 1000) + "k",
-                    { x + 4.0f, axes.height - 17.0f, 30.0f, 13.0f });
+        paintScale (tsq::frequencyGridLabel (hz), { x + 4.0f, axes.height - 17.0f, 30.0f, 13.0f });
     }
 
     for (const auto db : { -12, -6, 0, 6, 12 })

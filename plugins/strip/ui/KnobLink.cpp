@@ -31,9 +31,9 @@ void KnobLink::sliderDragStarted (juce::Slider* slider)
     if (leader != nullptr || ! enabled.isOn() || ! isHeldByMouse (*slider))
         return;
 
+    // Now: begun after the first move, the partner's gesture would split the undo step.
+    following.begin ({ partnerOf (*slider).parameter });
     leader = slider;
-    following.begin (
-        { partnerOf (*slider).parameter }); // Now: begun after the first move, it would split the undo step.
 }
 
 void KnobLink::sliderValueChanged (juce::Slider* slider)
