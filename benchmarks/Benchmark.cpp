@@ -9,6 +9,7 @@ using namespace test;
 
 constexpr int repetitions = 5;
 constexpr double editorFrameBudgetMs = 8.0;
+constexpr double noBudget = INFINITY;
 
 /** The calling thread's CPU time, which a busy machine disturbs less than the clock on the wall. */
 template <typename Work>
@@ -125,9 +126,10 @@ class BestOfReporter : public benchmark::BenchmarkReporter
         const auto figureOf = [] (const Run& run) { return run.counters.at ("figure").value; };
         const auto& best = *std::ranges::min_element (runs, {}, figureOf);
         const auto budget = best.counters.at ("budget").value;
+        const auto budgetText = budget == noBudget ? juce::String() : juce::String (budget, 1);
 
-        std::printf ("%-64s %9.1f %9.1f  %s%s\n", best.run_name.function_name.c_str(), figureOf (best), budget,
-                     best.report_label.c_str(), figureOf (best) > budget ? "   OVER" : "");
+        std::printf ("%-64s %9.1f %9s  %s%s\n", best.run_name.function_name.c_str(), figureOf (best),
+                     budgetText.toRawUTF8(), best.report_label.c_str(), figureOf (best) > budget ? "   OVER" : "");
     }
 };
 } // namespace
@@ -144,6 +146,7 @@ int main (int argc, char** argv)
         for (const auto& load : product.loads)
             add (prefix + load.name, "ns a frame", load.budgetNs, [&] { return nsPerFrame (product, load); });
 
+        add (prefix + "latency", "samples", noBudget, [&] { return product.open()->base().getLatencySamples(); });
         add (prefix + "heap", "MB", product.heapBudgetMb, [&] { return heapMb (product); });
         add (prefix + "first instance", "ms", product.firstInstanceBudgetMs,
              [&] { return instanceMs (product, true); });

@@ -17,6 +17,7 @@ const test::ProductRow row ({
                 { id::pingPong, 1.0f },
                 { id::duckAmount, 20.0f },
                 { id::duckExternal, 1.0f } } },
+    .tempoSynced = test::Product::Settings { .values = { { id::sync, 1.0f } } },
     .loads = { { "tape with modulation", { .values = { { id::modulation, 35.0f } } }, 90.0 },
                { "analogue", { .values = { { id::style, 1.0f } } }, 45.0 },
                { "digital", { .values = { { id::style, 2.0f } } }, 35.0 } },
