@@ -4,6 +4,7 @@
 #include "plugins/amp/Presets.h"
 #include "plugins/amp/State.h"
 #include "plugins/amp/dsp/cabinet/IRFile.h"
+#include "shared/dsp/BlockPeak.h"
 #include "shared/dsp/Numeric.h"
 #include "shared/ui/Gesture.h"
 
@@ -118,7 +119,7 @@ void KyrrelAudioProcessor::publishReadings (const amp::InputStage::Peaks& inputP
 
     raiseTo (capturePeak, inputPeaks.beforeGain);
     inputLevel = std::max (inputLevel * decay, inputPeaks.afterGain);
-    outputLevel = std::max (outputLevel * decay, tsq::finiteOrZero (output.getMagnitude (0, numSamples)));
+    outputLevel = std::max (outputLevel * decay, tsq::finitePeakOf (output));
 
     supply = engine.getSupply();
     gateGain = engine.getGateGain();

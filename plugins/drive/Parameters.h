@@ -12,12 +12,11 @@ inline constexpr auto outputGain = "output_gain";
 
 inline juce::String crossover (int index) { return "xover" + juce::String (index + 1); }
 
-inline juce::String ofBand (int band, const char* suffix) { return "band" + juce::String (band + 1) + "_" + suffix; }
-inline juce::String bandType (int band) { return ofBand (band, "type"); }
-inline juce::String bandDrive (int band) { return ofBand (band, "drive"); }
-inline juce::String bandMix (int band) { return ofBand (band, "mix"); }
-inline juce::String bandGain (int band) { return ofBand (band, "gain"); }
-inline juce::String bandBypass (int band) { return ofBand (band, "bypass"); }
+inline juce::String bandType (int band) { return tsq::bandID (band, "type"); }
+inline juce::String bandDrive (int band) { return tsq::bandID (band, "drive"); }
+inline juce::String bandMix (int band) { return tsq::bandID (band, "mix"); }
+inline juce::String bandGain (int band) { return tsq::bandID (band, "gain"); }
+inline juce::String bandBypass (int band) { return tsq::bandID (band, "bypass"); }
 } // namespace drive::id
 
 namespace drive

@@ -41,23 +41,13 @@ SorvaneAudioProcessorEditor::SorvaneAudioProcessorEditor (SorvaneAudioProcessor&
     finishSetup();
 }
 
-void SorvaneAudioProcessorEditor::addTypeBox (int band, juce::Rectangle<int> bounds)
-{
-    auto& parameter = *apvts.getParameter (id::bandType (band));
-    auto& box = typeBoxes[band];
-
-    box.setComponentID (parameter.getParameterID());
-    box.addItemList (parameter.getAllValueStrings(), 1);
-    box.setTooltip ("Type of distortion for this band");
-    place (box, bounds);
-    typeAttachments[band].emplace (parameter, box);
-}
-
 void SorvaneAudioProcessorEditor::addBandControls (int band)
 {
     const auto colour = BandScreen::bandColour (band);
 
-    addTypeBox (band, inPanel (band, { 102, 262, 132, 28 }));
+    typeBoxes.push_back (
+        std::make_unique<tsq::ChoiceBox> (apvts, id::bandType (band), "Type of distortion for this band"));
+    place (*typeBoxes.back(), inPanel (band, { 102, 262, 132, 28 }));
     place (*curves.emplace_back (std::make_unique<CurveView> (apvts, band)), inPanel (band, { 102, 298, 132, 62 }));
 
     for (auto* control : { knob (id::bandDrive (band), "Drive", inPanel (band, { 118, 370, 100, 118 }),

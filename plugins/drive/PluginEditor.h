@@ -3,6 +3,7 @@
 #include "plugins/drive/PluginProcessor.h"
 #include "plugins/drive/ui/BandScreen.h"
 #include "plugins/drive/ui/CurveView.h"
+#include "shared/ui/ChoiceBox.h"
 #include "shared/ui/EditorBase.h"
 #include "shared/ui/MeterStrip.h"
 
@@ -13,7 +14,6 @@ public:
     explicit SorvaneAudioProcessorEditor (SorvaneAudioProcessor& p);
 
 private:
-    void addTypeBox (int band, juce::Rectangle<int> bounds);
     void addBandControls (int band);
 
     void paintCanvas (juce::Graphics& g) override;
@@ -22,8 +22,7 @@ private:
     const SorvaneAudioProcessor& sorvane;
     BandScreen bandScreen { apvts };
     std::vector<std::unique_ptr<CurveView>> curves;
-    drive::PerBand<juce::ComboBox> typeBoxes;
-    drive::PerBand<std::optional<juce::ComboBoxParameterAttachment>> typeAttachments;
+    std::vector<std::unique_ptr<tsq::ChoiceBox>> typeBoxes;
     tsq::MeterStrip inMeter, outMeter;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneAudioProcessorEditor)

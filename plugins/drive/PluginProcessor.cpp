@@ -2,6 +2,7 @@
 
 #include "plugins/drive/PluginEditor.h"
 #include "plugins/drive/Presets.h"
+#include "shared/dsp/BlockPeak.h"
 #include "shared/dsp/Numeric.h"
 
 using namespace drive;
@@ -9,11 +10,6 @@ using namespace drive;
 namespace
 {
 constexpr double gainGlideSeconds = 0.03;
-
-float finitePeakOf (const juce::AudioBuffer<float>& block) noexcept
-{
-    return tsq::finiteOrZero (block.getMagnitude (0, block.getNumSamples()));
-}
 } // namespace
 
 SorvaneAudioProcessor::SorvaneAudioProcessor()
@@ -43,7 +39,7 @@ void SorvaneAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const ju
     applyParameters();
 
     inputGain.applyGain (main, main.getNumSamples());
-    inputPeak = finitePeakOf (main);
+    inputPeak = tsq::finitePeakOf (main);
 
     saturator.process (main);
 
@@ -51,7 +47,7 @@ void SorvaneAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const ju
         bandMeters[band] = saturator.getMeter (band);
 
     outputGain.applyGain (main, main.getNumSamples());
-    outputPeak = finitePeakOf (main);
+    outputPeak = tsq::finitePeakOf (main);
 }
 
 void SorvaneAudioProcessor::resetDsp() { saturator.reset(); }

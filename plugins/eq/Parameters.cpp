@@ -11,7 +11,7 @@ juce::String textRange (float db) { return juce::String (db, 1) + " dB"; }
 
 void addBand (tsq::ParameterList& params, int band)
 {
-    const auto idOf = [band] (const char* name) { return id::ofBand (band, name); };
+    const auto idOf = [band] (const char* name) { return bandID (band, name); };
     const auto name = bandName (band);
 
     tsq::addChoice (params, idOf (id::type), name + " Type",
@@ -46,18 +46,18 @@ juce::String bandName (int band) { return "Band " + juce::String (band + 1); }
 juce::String textQ (float q) { return juce::String (q, 2); }
 
 BandParameters::BandParameters (const juce::AudioProcessorValueTreeState& state, int band)
-    : type (state, id::ofBand (band, id::type)),
-      target (state, id::ofBand (band, id::target)),
-      freq (state, id::ofBand (band, id::freq)),
-      gain (state, id::ofBand (band, id::gain)),
-      q (state, id::ofBand (band, id::q)),
-      bypass (state, id::ofBand (band, id::bypass)),
-      solo (state, id::ofBand (band, id::solo)),
-      dynamic (state, id::ofBand (band, id::dynamic)),
-      threshold (state, id::ofBand (band, id::threshold)),
-      range (state, id::ofBand (band, id::range)),
-      attack (state, id::ofBand (band, id::attack)),
-      release (state, id::ofBand (band, id::release))
+    : type (state, bandID (band, id::type)),
+      target (state, bandID (band, id::target)),
+      freq (state, bandID (band, id::freq)),
+      gain (state, bandID (band, id::gain)),
+      q (state, bandID (band, id::q)),
+      bypass (state, bandID (band, id::bypass)),
+      solo (state, bandID (band, id::solo)),
+      dynamic (state, bandID (band, id::dynamic)),
+      threshold (state, bandID (band, id::threshold)),
+      range (state, bandID (band, id::range)),
+      attack (state, bandID (band, id::attack)),
+      release (state, bandID (band, id::release))
 {
 }
 

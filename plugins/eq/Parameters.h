@@ -5,7 +5,7 @@
 
 namespace eq::id // Saved projects and automation hold these strings: add, never rename.
 {
-inline constexpr auto bypass = "bypass"; // Of the plug-in, and with ofBand() of a band.
+inline constexpr auto bypass = "bypass"; // Of the plug-in, and with bandID() of a band.
 inline constexpr auto outputGain = "output_gain";
 
 // Each band has these.
@@ -20,13 +20,12 @@ inline constexpr auto range = "dynamic_range";
 inline constexpr auto attack = "dynamic_attack";
 inline constexpr auto release = "dynamic_release";
 inline constexpr auto solo = "solo";
-
-/** Indices count from 0, the IDs from 1. */
-inline juce::String ofBand (int band, const char* name) { return "band" + juce::String (band + 1) + "_" + name; }
 } // namespace eq::id
 
 namespace eq
 {
+using tsq::bandID;
+
 inline constexpr float maxGainDb = 18.0f, minQ = 0.1f, maxQ = 10.0f;
 
 juce::AudioProcessorValueTreeState::ParameterLayout createLayout();

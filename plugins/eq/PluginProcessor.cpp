@@ -2,7 +2,7 @@
 
 #include "plugins/eq/PluginEditor.h"
 #include "plugins/eq/Presets.h"
-#include "shared/dsp/Numeric.h"
+#include "shared/dsp/BlockPeak.h"
 
 using namespace eq;
 
@@ -31,13 +31,11 @@ void TirraneAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const ju
 {
     applyParameters();
 
-    inputPeak = tsq::finiteOrZero (main.getMagnitude (0, main.getNumSamples()));
     analyserFeed.pushInput (main);
-
     equaliser.process (main);
-
     analyserFeed.pushOutput (main);
-    outputPeak = tsq::finiteOrZero (main.getMagnitude (0, main.getNumSamples()));
+
+    outputPeak = tsq::finitePeakOf (main);
 
     for (int band = 0; band < numBands; ++band)
         gainReductionDb[band] = equaliser.getReductionDb (band);

@@ -13,7 +13,7 @@ public:
 
     juce::AudioProcessorEditor* createEditor() override;
 
-    static juce::String bandID (int index, const char* name) { return eq::id::ofBand (index, name); }
+    static juce::String bandID (int index, const char* name) { return tsq::bandID (index, name); }
 
     juce::RangedAudioParameter& bandParameter (int band, const char* name) const;
     eq::BandSettings bandSettings (int band) const noexcept { return bandParams[band].get(); }
@@ -21,9 +21,9 @@ public:
     /** How far the dynamics lower a band's gain just now. A band that is off lowers nothing. */
     float reductionDb (int band) const noexcept { return bandSettings (band).on ? gainReductionDb[band].load() : 0.0f; }
 
-    // For the editor. The peaks are the latest block's, linear and finite.
+    // For the editor.
     eq::AnalyserFeed analyserFeed;
-    std::atomic<float> inputPeak { 0.0f }, outputPeak { 0.0f };
+    std::atomic<float> outputPeak { 0.0f }; // The latest block's, linear and finite.
 
 private:
     void prepareDsp (double sampleRate, int maxBlock, int numChannels) override;

@@ -21,11 +21,11 @@ PresetManager::Values only (std::initializer_list<Band> bands)
     PresetManager::Values values;
 
     for (int band = 0; band < numBands; ++band)
-        values[id::ofBand (band, id::bypass)] = 1.0f;
+        values[bandID (band, id::bypass)] = 1.0f;
 
     for (const auto& band : bands)
     {
-        const auto set = [&] (const char* name, float value) { values[id::ofBand (band.number - 1, name)] = value; };
+        const auto set = [&] (const char* name, float value) { values[bandID (band.number - 1, name)] = value; };
 
         set (id::bypass, 0.0f);
         set (id::type, static_cast<float> (band.type));

@@ -101,16 +101,8 @@ void VelmorinAudioProcessorEditor::addDynamicsSection()
             "Moving one time moves the other the opposite way");
     toggle (id::compSidechain, "Ext In", in (secDynamics, { 152, 202, 64, 26 }),
             "Compress from the external sidechain");
-    addRoutingSelector();
-    modulePower (id::bypassDynamics, secDynamics, themeZelm.accent);
-}
-
-void VelmorinAudioProcessorEditor::addRoutingSelector()
-{
-    routing.addItemList (routingNames (" > "), 1);
-    routing.setTooltip ("Order of the three middle modules");
-    routingAttachment.emplace (*apvts.getParameter (id::routingOrder), routing);
     place (routing, in (secDynamics, { 10, 281, 208, 28 }));
+    modulePower (id::bypassDynamics, secDynamics, themeZelm.accent);
 }
 
 void VelmorinAudioProcessorEditor::addOutputSection()

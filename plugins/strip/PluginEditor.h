@@ -3,6 +3,7 @@
 #include "plugins/strip/PluginProcessor.h"
 #include "plugins/strip/ui/EqScreen.h"
 #include "plugins/strip/ui/KnobLink.h"
+#include "shared/ui/ChoiceBox.h"
 #include "shared/ui/EditorBase.h"
 #include "shared/ui/MeterStrip.h"
 
@@ -20,15 +21,14 @@ private:
     void addInputSection();
     void addBandRow (juce::Rectangle<int> section, const strip::BandTable& bands, juce::Colour colour, bool cut);
     void addDynamicsSection();
-    void addRoutingSelector();
     void addOutputSection();
     void modulePower (const juce::String& paramID, juce::Rectangle<int> section, juce::Colour colour);
     void placeReductionMeter (tsq::MeterStrip& meter, float rangeDb, juce::Rectangle<int> bounds);
 
     const VelmorinAudioProcessor& velmorin;
     EqScreen eqScreen { proc };
-    juce::ComboBox routing;
-    std::optional<juce::ComboBoxParameterAttachment> routingAttachment;
+    tsq::ChoiceBox routing { apvts, strip::id::routingOrder, "Order of the three middle modules",
+                             strip::routingNames (" > ") };
     std::optional<strip::KnobLink> timesLink;
     tsq::MeterStrip inMeter, outMeter, gateMeter, compMeter, limitMeter;
 

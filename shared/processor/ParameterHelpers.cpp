@@ -32,4 +32,6 @@ void addChoice (ParameterList& params, const juce::String& id, const juce::Strin
     params.push_back (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID (id, versionHint), name, choices,
                                                                     defaultIndex));
 }
+
+juce::String bandID (int index, const char* name) { return "band" + juce::String (index + 1) + "_" + name; }
 } // namespace tsq

@@ -27,6 +27,9 @@ void addBool (ParameterList& params, const juce::String& id, const juce::String&
 void addChoice (ParameterList& params, const juce::String& id, const juce::String& name, juce::StringArray choices,
                 int defaultIndex, int versionHint = 1);
 
+/** "band1_gain" for index 0 and "gain". Saved projects and automation hold these strings. */
+juce::String bandID (int index, const char* name);
+
 /** A parameter's value in real units, looked up once, so that any thread reads it with one atomic load. */
 class RawParameter
 {

@@ -45,4 +45,21 @@ juce::String frequencyGridLabel (int hz)
 {
     return hz < 1000 ? juce::String (hz) : juce::String (hz / 1000.0, 1).replace (".0", "") + "k";
 }
+
+void paintFrequencyGrid (juce::Graphics& g, const juce::Component& screen, const FrequencyAxis& axis, float top,
+                         float bottom, std::span<const int> linesHz)
+{
+    const auto trace = themeOf (screen).trace;
+
+    for (const auto hz : linesHz)
+    {
+        const auto x = axis.xFor (static_cast<float> (hz));
+
+        g.setColour (trace.withAlpha (gridLineAlpha));
+        g.fillRect (x, top, 1.0f, bottom - top);
+        g.setColour (trace.withAlpha (gridLabelAlpha));
+        g.drawText (frequencyGridLabel (hz), juce::Rectangle (x - 20.0f, bottom + 3.0f, 40.0f, 14.0f),
+                    juce::Justification::centred, false);
+    }
+}
 } // namespace tsq

@@ -13,11 +13,11 @@ test::Product::Settings tenBells (bool areDynamic)
 
     for (int band = 0; band < numBands; ++band)
     {
-        values[id::ofBand (band, id::bypass)] = 0.0f;
-        values[id::ofBand (band, id::gain)] = band % 2 == 0 ? 6.0f : -3.0f;
-        values[id::ofBand (band, id::dynamic)] = areDynamic ? 1.0f : 0.0f;
-        values[id::ofBand (band, id::threshold)] = std::min (-52.0f + 3.0f * static_cast<float> (band), -30.0f);
-        values[id::ofBand (band, id::range)] = 24.0f;
+        values[bandID (band, id::bypass)] = 0.0f;
+        values[bandID (band, id::gain)] = band % 2 == 0 ? 6.0f : -3.0f;
+        values[bandID (band, id::dynamic)] = areDynamic ? 1.0f : 0.0f;
+        values[bandID (band, id::threshold)] = std::min (-52.0f + 3.0f * static_cast<float> (band), -30.0f);
+        values[bandID (band, id::range)] = 24.0f;
     }
 
     return { .values = values };
@@ -38,15 +38,15 @@ const test::ProductRow row ({
     .numParameters = 122,
     .numPresets = 8,
     .busy = { "Kick Shape",
-              { { id::ofBand (3, id::dynamic), 1 },
-                { id::ofBand (3, id::threshold), -45 },
-                { id::ofBand (7, id::target), static_cast<float> (BandTarget::Mid) } } },
+              { { bandID (3, id::dynamic), 1 },
+                { bandID (3, id::threshold), -45 },
+                { bandID (7, id::target), static_cast<float> (BandTarget::Mid) } } },
     .loads = { { "ten settled stereo bells", tenBells (false), 45.0 },
                { "ten dynamic bands, all reducing", tenBells (true), 250.0 } },
     .views = { { "dynamic band",
-                 { "Kick Shape", { { id::ofBand (3, id::dynamic), 1 }, { id::ofBand (3, id::threshold), -20 } } },
+                 { "Kick Shape", { { bandID (3, id::dynamic), 1 }, { bandID (3, id::threshold), -20 } } },
                  pointAt (3) },
-               { "soloed pass filter", { "Guitar Fit", { { id::ofBand (9, id::solo), 1 } } }, pointAt (9) },
+               { "soloed pass filter", { "Guitar Fit", { { bandID (9, id::solo), 1 } } }, pointAt (9) },
                { "ten dynamic bands", tenBells (true) } },
 });
 } // namespace

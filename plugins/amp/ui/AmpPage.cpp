@@ -83,12 +83,7 @@ void AmpPage::addPedal()
 
 void AmpPage::addCabinet()
 {
-    auto& choice = *apvts.getParameter (id::cab);
-    cabBox.setComponentID (id::cab);
-    cabBox.addItemList (choice.getAllValueStrings(), 1);
-    cabAttachment.emplace (choice, cabBox);
-    place (cabBox, { 568, 394, 154, 30 },
-           "Cabinet. Matched picks the natural partner of each amp. Your IR uses your own file");
+    place (cabBox, { 568, 394, 154, 30 });
 
     place (openIrButton, { 568, 434, 154, 30 },
            "Load your own cabinet IR (wav, aiff, flac). It is saved inside the session");

@@ -8,6 +8,7 @@
 #include "plugins/amp/ui/Page.h"
 #include "plugins/amp/ui/SpeakerView.h"
 #include "plugins/amp/ui/ToneView.h"
+#include "shared/ui/ChoiceBox.h"
 #include "shared/ui/MeterStrip.h"
 
 namespace amp
@@ -44,8 +45,8 @@ private:
     IRView irView { processor };
     ToneView toneView { processor };
     tsq::ModeTabs pedalTypeTabs = tabsFor (apvts, id::pedalType);
-    juce::ComboBox cabBox;
-    std::optional<juce::ComboBoxParameterAttachment> cabAttachment;
+    tsq::ChoiceBox cabBox { apvts, id::cab,
+                            "Cabinet. Matched picks the natural partner of each amp. Your IR uses your own file" };
     juce::TextButton setLevelButton, openIrButton { "Open IR..." };
     tsq::MeterStrip inputMeter, outputMeter, gateMeter, compMeter;
     tsq::Knob *micKnob = nullptr, *distanceKnob = nullptr, *cleanLowsKnob = nullptr;

@@ -123,17 +123,7 @@ void ToneView::paintGrid (juce::Graphics& g) const
 {
     const auto trace = tsq::themeOf (*this).trace;
     g.setFont (tsq::mediumFont (*this, 13.5f));
-
-    for (const auto hz : tsq::frequencyGridHz)
-    {
-        const auto x = axis.xFor (static_cast<float> (hz));
-
-        g.setColour (trace.withAlpha (0.07f));
-        g.fillRect (plot.withX (x).withWidth (1.0f));
-        g.setColour (trace.withAlpha (0.5f));
-        g.drawText (tsq::frequencyGridLabel (hz), juce::Rectangle (x - 20.0f, plot.getBottom() + 3.0f, 40.0f, 14.0f),
-                    juce::Justification::centred, false);
-    }
+    tsq::paintFrequencyGrid (g, *this, axis, plot.getY(), plot.getBottom());
 
     g.setColour (trace.withAlpha (0.12f));
     g.fillRect (plot.withY (yFor (0.0f)).withHeight (1.0f));

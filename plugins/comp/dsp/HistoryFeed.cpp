@@ -1,5 +1,6 @@
 #include "plugins/comp/dsp/HistoryFeed.h"
 
+#include "shared/dsp/BlockPeak.h"
 #include "shared/dsp/Numeric.h"
 
 namespace comp
@@ -29,8 +30,8 @@ void HistoryFeed::push (const juce::AudioBuffer<float>& input, const juce::Audio
         const auto length = std::min (input.getNumSamples() - start, periodSamples - pendingSamples);
         const auto deepestDb = juce::FloatVectorOperations::findMinimum (gainsDb + start, length);
 
-        pending.inPeak = std::max (pending.inPeak, tsq::finiteOrZero (input.getMagnitude (start, length)));
-        pending.outPeak = std::max (pending.outPeak, tsq::finiteOrZero (output.getMagnitude (start, length)));
+        pending.inPeak = std::max (pending.inPeak, tsq::finitePeakOf (input, start, length));
+        pending.outPeak = std::max (pending.outPeak, tsq::finitePeakOf (output, start, length));
         pending.grDb = std::min (pending.grDb, tsq::finiteOrZero (deepestDb));
 
         start += length;
@@ -43,7 +44,7 @@ void HistoryFeed::push (const juce::AudioBuffer<float>& input, const juce::Audio
 
 void HistoryFeed::publish() noexcept
 {
-    historyFifo.write (1).forEach ([this] (int index) { historyPoints[index] = pending; });
+    historyFifo.push (pending);
     reset();
 }
 } // namespace comp

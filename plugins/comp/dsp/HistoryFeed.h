@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/dsp/DisplayQueue.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 /** The extremes of ten milliseconds. */
@@ -29,7 +31,7 @@ public:
     template <typename Take>
     void drain (Take take)
     {
-        historyFifo.read (historyFifo.getNumReady()).forEach ([&] (int index) { take (historyPoints[index]); });
+        historyFifo.drain (take);
     }
 
 private:
@@ -37,8 +39,7 @@ private:
 
     void publish() noexcept;
 
-    juce::AbstractFifo historyFifo { capacity };
-    std::array<HistoryPoint, capacity> historyPoints;
+    tsq::DisplayQueue<HistoryPoint, capacity> historyFifo;
     HistoryPoint pending;
     int pendingSamples = 0;
     int periodSamples = 480;

@@ -110,19 +110,8 @@ void BandScreen::paint (juce::Graphics& g)
 
 void BandScreen::paintGrid (juce::Graphics& g) const
 {
-    const auto trace = tsq::themeOf (*this).trace;
     g.setFont (tsq::mediumFont (*this, 13.5f));
-
-    for (const auto hz : tsq::frequencyGridHz)
-    {
-        const auto x = axis.xFor (static_cast<float> (hz));
-
-        g.setColour (trace.withAlpha (0.07f));
-        g.fillRect (x, 0.0f, 1.0f, baseline());
-        g.setColour (trace.withAlpha (0.5f));
-        g.drawText (tsq::frequencyGridLabel (hz), juce::Rectangle (x - 20.0f, baseline() + 4.0f, 40.0f, 13.0f),
-                    juce::Justification::centred, false);
-    }
+    tsq::paintFrequencyGrid (g, *this, axis, 0.0f, baseline());
 }
 
 void BandScreen::paintBand (juce::Graphics& g, int band) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/dsp/DisplayQueue.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace eq
@@ -22,9 +24,7 @@ public:
     template <typename Take>
     int drain (Take take)
     {
-        const auto numReady = analyserFifo.getNumReady();
-        analyserFifo.read (numReady).forEach ([&] (int index) { take (analyserRing[index]); });
-        return numReady;
+        return analyserFifo.drain (take);
     }
 
 private:
@@ -32,8 +32,7 @@ private:
 
     void fillReserved (const juce::AudioBuffer<float>& block, float AnalyserPair::*member) noexcept;
 
-    juce::AbstractFifo analyserFifo { capacity };
-    std::array<AnalyserPair, capacity> analyserRing;
-    int reservedStart = 0, numReserved = 0;
+    tsq::DisplayQueue<AnalyserPair, capacity> analyserFifo;
+    int numReserved = 0;
 };
 } // namespace eq

@@ -16,29 +16,21 @@ void setKnobEnabled (tsq::Knob& knob, bool isEnabled)
 }
 } // namespace
 
-BandControls::ChoiceBox::ChoiceBox (juce::RangedAudioParameter& parameter, const juce::String& tooltip)
-{
-    setComponentID (parameter.getParameterID());
-    setTooltip (tooltip);
-    addItemList (parameter.getAllValueStrings(), 1);
-    attachment.emplace (parameter, *this); // Last: it selects among the items.
-}
-
 BandControls::BandControls (tsq::EditorBase& editor, juce::AudioProcessorValueTreeState& state, int band,
                             juce::Colour colour)
-    : typeBox (*state.getParameter (id::ofBand (band, id::type)), "Filter type"),
-      targetBox (*state.getParameter (id::ofBand (band, id::target)), "Which part of the signal this band works on"),
-      freqKnob (state, id::ofBand (band, id::freq), "Freq", "Centre or corner frequency"),
-      gainKnob (state, id::ofBand (band, id::gain), "Gain", "Boost or cut"),
-      qKnob (state, id::ofBand (band, id::q), "Q", "Width of the band: higher is narrower"),
-      thresholdKnob (state, id::ofBand (band, id::threshold), "Threshold",
+    : typeBox (state, bandID (band, id::type), "Filter type"),
+      targetBox (state, bandID (band, id::target), "Which part of the signal this band works on"),
+      freqKnob (state, bandID (band, id::freq), "Freq", "Centre or corner frequency"),
+      gainKnob (state, bandID (band, id::gain), "Gain", "Boost or cut"),
+      qKnob (state, bandID (band, id::q), "Q", "Width of the band: higher is narrower"),
+      thresholdKnob (state, bandID (band, id::threshold), "Threshold",
                      "Level inside this band where it starts to duck"),
-      rangeKnob (state, id::ofBand (band, id::range), "Range", "The most it can turn down"),
-      attackKnob (state, id::ofBand (band, id::attack), "Attack", "How fast it turns down"),
-      releaseKnob (state, id::ofBand (band, id::release), "Release", "How fast it comes back"),
-      onToggle (state, id::ofBand (band, id::bypass), {}, "Band on / off"),
-      soloToggle (state, id::ofBand (band, id::solo), "Solo", "Hear only what lives in this band"),
-      dynamicToggle (state, id::ofBand (band, id::dynamic), "Dynamic",
+      rangeKnob (state, bandID (band, id::range), "Range", "The most it can turn down"),
+      attackKnob (state, bandID (band, id::attack), "Attack", "How fast it turns down"),
+      releaseKnob (state, bandID (band, id::release), "Release", "How fast it comes back"),
+      onToggle (state, bandID (band, id::bypass), {}, "Band on / off"),
+      soloToggle (state, bandID (band, id::solo), "Solo", "Hear only what lives in this band"),
+      dynamicToggle (state, bandID (band, id::dynamic), "Dynamic",
                      "The band turns down only when its own range gets loud")
 {
     editor.place (typeBox, { 34, 540, 116, 28 });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/eq/dsp/BandSettings.h"
+#include "shared/ui/ChoiceBox.h"
 #include "shared/ui/EditorBase.h"
 #include "shared/ui/Toggle.h"
 
@@ -16,14 +17,7 @@ public:
     void enableFor (const BandSettings& settings);
 
 private:
-    struct ChoiceBox : juce::ComboBox
-    {
-        ChoiceBox (juce::RangedAudioParameter& parameter, const juce::String& tooltip);
-
-        std::optional<juce::ComboBoxParameterAttachment> attachment;
-    };
-
-    ChoiceBox typeBox, targetBox;
+    tsq::ChoiceBox typeBox, targetBox;
     tsq::Knob freqKnob, gainKnob, qKnob, thresholdKnob, rangeKnob, attackKnob, releaseKnob;
     tsq::Toggle onToggle, soloToggle, dynamicToggle;
 

@@ -23,7 +23,7 @@ struct BandValue
 inline test::Values band (int index, std::initializer_list<BandValue> bandValues, test::Values values = {})
 {
     for (const auto& [name, value] : bandValues)
-        values[id::ofBand (index, name)] = value;
+        values[bandID (index, name)] = value;
 
     return values;
 }

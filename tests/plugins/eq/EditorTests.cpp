@@ -14,11 +14,11 @@ struct TirraneEditor : testing::Test
 {
     void TearDown() override { EXPECT_EQ (gestures.numOpen() + gestures.numMismatched, 0); }
 
-    float get (int index, const char* name) const { return rig.get (id::ofBand (index, name)); }
+    float get (int index, const char* name) const { return rig.get (bandID (index, name)); }
 
     bool showsBand (int index) const
     {
-        return std::ranges::count (findAll<tsq::Knob> (*editor), id::ofBand (index, id::freq),
+        return std::ranges::count (findAll<tsq::Knob> (*editor), bandID (index, id::freq),
                                    &juce::Component::getComponentID)
                == 1;
     }
@@ -285,14 +285,17 @@ TEST_F (TirraneAnalyser, ReadsInputAndOutputWithATiltAndSinksWhenTheHostStops)
 
 TEST_F (TirraneAnalyser, SurvivesSamplesThatAreNotFiniteOrHuge)
 {
-    for (const float poison : { NAN, INFINITY, 1.0e38f })
+    const auto toneDbAfter = [&] (float poison, int numTicks)
     {
-        rig.play (constant (poison, 64));
-        playTicks (3, 996.1);
-    }
+        rig.play (constant (poison, 1));
+        playTicks (numTicks, 1020.0); // Whole periods in a tick, so the tone goes on from call to call.
+        return analyser.preSpectrum[binAt1kHz + 1];
+    };
 
-    playTicks (80, 996.1);
-    EXPECT_NEAR (analyser.preSpectrum[binAt1kHz], 0.0f, 0.2f);
+    const auto cleanDb = toneDbAfter (0.0f, 20);
+    EXPECT_NEAR (toneDbAfter (NAN, 3), cleanDb, 0.5f); // While it is still within the window.
+    EXPECT_NEAR (toneDbAfter (INFINITY, 3), cleanDb, 0.5f);
+    EXPECT_NEAR (toneDbAfter (1.0e38f, 80), cleanDb, 0.5f);
 }
 
 TEST_F (TirraneAnalyser, StartsFromSilenceWhateverWaitedInTheFeed)

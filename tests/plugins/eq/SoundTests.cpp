@@ -228,8 +228,11 @@ TEST (TirraneDynamics, ASlowAttackStillReachesASmallReduction)
 
 TEST (TirraneDynamics, AnInfiniteSampleLeavesNoReductionBehind)
 {
+    auto input = silence (128);
+    input.setSample (0, 0, INFINITY); // In both channels it would reach the detector as a NaN, which that ignores.
+
     TirraneRig rig (dynamicBell());
-    rig.play (impulse (128, INFINITY));
+    rig.play (input);
     EXPECT_NEAR (rig.gainDbAt (1000.0, -50.0), 0.0, 0.01);
 }
 
