@@ -29,6 +29,7 @@ public:
     void resized() override;
     void parentHierarchyChanged() override { restyle(); }
     void lookAndFeelChanged() override { restyle(); }
+    void enablementChanged() override { repaint(); } // The caption dims with the dial.
 
     // Both may run before the tree's raw value has followed: read the slider's value.
     std::function<juce::String()> textFn; // Supplies the value text in place of the parameter.

@@ -9,7 +9,25 @@ constexpr double glideMs = 15.0, switchSeconds = 0.015;
 constexpr double butterworthQs[] { 0.5412, 1.3066 };
 constexpr double fizzHz = 4000.0, fizzQ = 1.1, fullFizzDb = -12.0;
 constexpr double maxFrequencyRatio = 0.45; // From half the rate on, the designs are unstable.
+
+/** Fourth order; the ratio of frequencies grows into the stop band. */
+double butterworthDb (double ratio) noexcept { return -10.0 * std::log10 (1.0 + std::pow (ratio, 8.0)); }
+
+/** The peaking filter of the audio EQ cookbook. */
+double dipDb (double ratio, double depthDb) noexcept
+{
+    const auto a = std::pow (10.0, depthDb / 40.0);
+    const auto real = 1.0 - ratio * ratio;
+    return 20.0 * std::log10 (std::hypot (real, a * ratio / fizzQ) / std::hypot (real, ratio / (a * fizzQ)));
+}
 } // namespace
+
+float CutFilters::prototypeDbAt (const Settings& settings, double hz) noexcept
+{
+    const auto lowDb = settings.lowOn ? butterworthDb (settings.lowHz / hz) : 0.0;
+    const auto highDb = settings.highOn ? butterworthDb (hz / settings.highHz) : 0.0;
+    return static_cast<float> (lowDb + highDb + dipDb (hz / fizzHz, fullFizzDb * settings.fizz));
+}
 
 void CutFilters::prepare (double newSampleRate, const Settings& settings)
 {

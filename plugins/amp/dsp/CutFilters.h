@@ -16,7 +16,12 @@ public:
         bool lowOn = false, highOn = false;
         float lowHz = 120.0f, highHz = 6000.0f;
         float fizz = 0.0f; // From 0 to 1.
+
+        bool operator== (const Settings&) const = default;
     };
+
+    /** The response of the analogue prototypes, for drawing: it is the same at every sample rate. */
+    static float prototypeDbAt (const Settings& settings, double hz) noexcept;
 
     /** Starts at these settings, without a glide. */
     void prepare (double newSampleRate, const Settings& settings);

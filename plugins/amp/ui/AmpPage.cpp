@@ -131,7 +131,7 @@ void AmpPage::addCuts()
 void AmpPage::tick()
 {
     modelSelector.tick();
-    setAvailable (*cleanLowsKnob, isBass (processor.params.getModel()));
+    cleanLowsKnob->setEnabled (isBass (processor.params.getModel()));
     showCabinet (processor.params.getCabSelection().choice == CabChoice::yourIR);
 
     speaker.tick();

@@ -47,10 +47,4 @@ void Page::relabel (tsq::Knob& knob, const juce::String& name)
         knob.repaint();
     }
 }
-
-void Page::setAvailable (tsq::Knob& knob, bool isAvailable)
-{
-    knob.setEnabled (isAvailable);
-    knob.setAlpha (isAvailable ? 1.0f : 0.35f);
-}
 } // namespace amp

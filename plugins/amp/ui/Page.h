@@ -35,9 +35,6 @@ protected:
 
     static void relabel (tsq::Knob& knob, const juce::String& name);
 
-    /** A knob that has no effect at present is faded, and ignores the mouse. */
-    static void setAvailable (tsq::Knob& knob, bool isAvailable);
-
     tsq::EditorBase& editor;
 };
 } // namespace amp

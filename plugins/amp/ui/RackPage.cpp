@@ -89,7 +89,7 @@ void RackPage::addModulation()
         const auto type = static_cast<ModulationType> (index);
         relabel (*chVoiceKnob, type == ModulationType::flanger ? "Feedback" : "Dark / Bright");
         chVoiceKnob->refresh();
-        setAvailable (*chMixKnob, type != ModulationType::vibrato);
+        chMixKnob->setEnabled (type != ModulationType::vibrato);
     };
     chTypeTabs.sendInitialUpdate();
 }

@@ -11,11 +11,6 @@ constexpr float topDb = 14.0f, bottomDb = -40.0f;
 constexpr float easing = 0.35f;
 constexpr float settledDb = 0.05f;
 constexpr int supplyWidth = 190;
-
-std::optional<float> valueWhileOn (const tsq::RawParameter& value, const tsq::RawParameter& on)
-{
-    return on.isOn() ? std::optional (value.get()) : std::nullopt;
-}
 } // namespace
 
 ToneView::ToneView (KyrrelAudioProcessor& p) : processor (p)
@@ -72,11 +67,7 @@ juce::String ToneView::captionFor (int cab) const
 
 bool ToneView::followCuts()
 {
-    const auto& params = processor.params;
-    const CutShape now { .lowCutHz = valueWhileOn (params.lowCut, params.lowCutOn),
-                         .highCutHz = valueWhileOn (params.highCut, params.highCutOn),
-                         .fizz = 0.01f * params.fizz.get() };
-
+    const auto now = processor.params.getCuts();
     return std::exchange (cuts, now) != now;
 }
 
@@ -133,11 +124,11 @@ void ToneView::paintCutRegions (juce::Graphics& g) const
 {
     g.setColour (tsq::themeOf (*this).trace.withAlpha (0.06f));
 
-    if (cuts.lowCutHz)
-        g.fillRect (plot.withRight (axis.xFor (*cuts.lowCutHz)));
+    if (cuts.lowOn)
+        g.fillRect (plot.withRight (axis.xFor (cuts.lowHz)));
 
-    if (cuts.highCutHz)
-        g.fillRect (plot.withLeft (axis.xFor (*cuts.highCutHz)));
+    if (cuts.highOn)
+        g.fillRect (plot.withLeft (axis.xFor (cuts.highHz)));
 }
 
 void ToneView::paintCurve (juce::Graphics& g) const

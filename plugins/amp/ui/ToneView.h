@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plugins/amp/PluginProcessor.h"
-#include "plugins/amp/ui/CutShape.h"
 #include "plugins/amp/ui/SupplyView.h"
 #include "shared/ui/FrequencyAxis.h"
 
@@ -16,7 +15,7 @@ public:
     void tick();
 
     /** The curve as it is drawn, at one of the points of the cabinet's curve. */
-    float shownDbAt (int point) const { return shownCurve[point] + cuts.dbAt (curveHz (point)); }
+    float shownDbAt (int point) const { return shownCurve[point] + CutFilters::prototypeDbAt (cuts, curveHz (point)); }
 
     const juce::String& getCaption() const noexcept { return cabName; }
 
@@ -46,7 +45,7 @@ private:
     int activeCab = noCab;
     juce::String cabName;
     CabCurve shownCurve {}, targetCurve {};
-    CutShape cuts;
+    CutFilters::Settings cuts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToneView)
 };
