@@ -1,5 +1,7 @@
 #include "shared/dsp/ReverbEngine.h"
 
+#include "shared/dsp/CutoffLimit.h"
+
 namespace
 {
 constexpr int framesPerUpdate = 32;
@@ -98,7 +100,7 @@ void ReverbEngine::setStyle (int index) noexcept
     network.setStyle (*style);
 
     for (auto& filter : tone)
-        filter.setCornerHz (std::min<double> (0.45 * sampleRate, style->toneHz), sampleRate);
+        filter.setCornerHz (std::min<double> (tsq::maxCutoffRatio * sampleRate, style->toneHz), sampleRate);
 
     reset();
     isFirstUpdate = true;

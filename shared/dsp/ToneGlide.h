@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/dsp/CutoffLimit.h"
 #include "shared/dsp/OnePole.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -9,8 +10,7 @@ namespace tsq
 /** The weight of a one-pole whose corner is kept clear of half the sample rate. */
 inline float toneWeightForHz (double hz, double rate) noexcept
 {
-    constexpr double maxCornerRatio = 0.45;
-    return static_cast<float> (onePoleWeightForHz (std::min (hz, maxCornerRatio * rate), rate));
+    return static_cast<float> (onePoleWeightForHz (std::min (hz, maxCutoffRatio * rate), rate));
 }
 
 /** Moves the corner of a tone filter in a straight line, in steps that do not depend on the host's block size. */

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/dsp/CutoffLimit.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
@@ -50,7 +52,6 @@ public:
 private:
     static constexpr double glideSeconds = 0.04;
     static constexpr int stepSamples = 16;
-    static constexpr double maxCornerRatio = 0.45; // The prewarp diverges at half the sample rate.
 
     /** A trapezoidal state-variable filter. JUCE's is the same, but cannot be inlined into a loop. */
     struct Cut
@@ -65,7 +66,7 @@ private:
             if (const auto hz = cornerHz.getCurrentValue(); hz != designedHz)
             {
                 designedHz = hz;
-                g = static_cast<float> (std::tan (std::numbers::pi * std::min (hz / rate, maxCornerRatio)));
+                g = static_cast<float> (std::tan (std::numbers::pi * std::min (hz / rate, maxCutoffRatio)));
                 damping = g + std::numbers::sqrt2_v<float>;
                 scale = 1.0f / (1.0f + g * damping);
             }

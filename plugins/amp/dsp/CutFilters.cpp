@@ -1,5 +1,6 @@
 #include "plugins/amp/dsp/CutFilters.h"
 
+#include "shared/dsp/CutoffLimit.h"
 #include "shared/dsp/OnePole.h"
 
 namespace
@@ -8,7 +9,6 @@ constexpr int updateInterval = 16;
 constexpr double glideMs = 15.0, switchSeconds = 0.015;
 constexpr double butterworthQs[] { 0.5412, 1.3066 };
 constexpr double fizzHz = 4000.0, fizzQ = 1.1, fullFizzDb = -12.0;
-constexpr double maxFrequencyRatio = 0.45; // From half the rate on, the designs are unstable.
 
 /** Fourth order; the ratio of frequencies grows into the stop band. */
 double butterworthDb (double ratio) noexcept { return -10.0 * std::log10 (1.0 + std::pow (ratio, 8.0)); }
@@ -98,7 +98,7 @@ bool CutFilters::glide (float& value, float target) const noexcept
 
 void CutFilters::design() noexcept
 {
-    const auto maxHz = maxFrequencyRatio * sampleRate;
+    const auto maxHz = tsq::maxCutoffRatio * sampleRate;
     dip = tsq::BiquadCoeffs::peak (std::min (fizzHz, maxHz), fizzQ, fullFizzDb * fizz, sampleRate);
 
     for (size_t i = 0; i < std::size (butterworthQs); ++i)

@@ -1,5 +1,6 @@
 #include "plugins/comp/dsp/KeyPath.h"
 
+#include "shared/dsp/CutoffLimit.h"
 #include "shared/dsp/Numeric.h"
 
 namespace comp
@@ -7,7 +8,6 @@ namespace comp
 namespace
 {
 constexpr int numKeyChannels = 2;
-constexpr float maxCutoffRatio = 0.45f; // The prewarp diverges at half the sample rate.
 
 void copyFinite (const juce::AudioBuffer<float>& source, juce::AudioBuffer<float>& key) noexcept
 {
@@ -36,7 +36,7 @@ void KeyPath::prepare (double sampleRate, int maxBlock, int lookaheadSamples)
     highPass.prepare (spec);
     lowPass.prepare (spec);
 
-    maxCutoffHz = maxCutoffRatio * static_cast<float> (sampleRate);
+    maxCutoffHz = static_cast<float> (tsq::maxCutoffRatio * sampleRate);
     sidechainDelay.prepare (numKeyChannels, lookaheadSamples);
     keyBuffer.setSize (numKeyChannels, maxBlock);
 }

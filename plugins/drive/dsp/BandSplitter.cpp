@@ -1,12 +1,13 @@
 #include "plugins/drive/dsp/BandSplitter.h"
 
+#include "shared/dsp/CutoffLimit.h"
+
 namespace drive
 {
 namespace
 {
 constexpr double glideSeconds = 0.05;
 constexpr int samplesPerTuning = 32;
-constexpr float maxCutoffRatio = 0.45f; // The prewarp diverges at half the sample rate.
 } // namespace
 
 void BandSplitter::Split::tune (float hz) noexcept
@@ -20,7 +21,7 @@ void BandSplitter::Split::tune (float hz) noexcept
 void BandSplitter::prepare (double sampleRate, int numChannels)
 {
     const juce::dsp::ProcessSpec spec { sampleRate, samplesPerTuning, static_cast<juce::uint32> (numChannels) };
-    maxHz = maxCutoffRatio * static_cast<float> (sampleRate);
+    maxHz = static_cast<float> (tsq::maxCutoffRatio * sampleRate);
 
     for (size_t i = 0; i < splits.size(); ++i)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/dsp/Biquad.h"
+#include "shared/dsp/CutoffLimit.h"
 
 #include <algorithm>
 
@@ -19,9 +20,9 @@ enum class BandType
 inline tsq::BiquadCoeffs designBand (BandType type, double freqHz, double gainDb, double sampleRate) noexcept
 {
     constexpr double shelfQ = 0.707, peakQ = 0.9;
-    constexpr double lowestHz = 2.0, highestShareOfRate = 0.45;
+    constexpr double lowestHz = 2.0;
 
-    const auto hz = std::max (lowestHz, std::min (freqHz, highestShareOfRate * sampleRate));
+    const auto hz = std::max (lowestHz, std::min (freqHz, tsq::maxCutoffRatio * sampleRate));
 
     if (type == BandType::peak)
         return tsq::BiquadCoeffs::peak (hz, peakQ, gainDb, sampleRate);
