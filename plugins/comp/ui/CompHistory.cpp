@@ -47,11 +47,11 @@ void CompHistory::paint (juce::Graphics& g)
 {
     tsq::paintScreen (g, *this);
     tsq::clipToScreen (g, *this);
-    paintGrid (g);
 
     // One over the other: what the compressor took away is the fainter band between them.
     paintLevel (g, &HistoryPoint::inPeak, 0.16f);
     paintLevel (g, &HistoryPoint::outPeak, 0.3f);
+    paintGrid (g); // Over the levels, which would wash out its labels.
     paintReduction (g);
 }
 
@@ -67,7 +67,7 @@ void CompHistory::paintGrid (juce::Graphics& g) const
 
         g.setColour (trace.withAlpha (0.12f));
         g.fillRect (0.0f, std::rint (y), lineWidth, 1.0f);
-        g.setColour (trace.withAlpha (0.55f));
+        g.setColour (trace);
         g.drawText (juce::String (db), juce::Rectangle (lineWidth + 1.0f, y - 7.0f, 20.0f, 14.0f),
                     juce::Justification::centredRight, false);
     }

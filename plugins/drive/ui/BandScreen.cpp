@@ -10,6 +10,7 @@ namespace
 {
 constexpr float levelRise = 0.7f, levelFall = 0.2f; // Shares of the distance, for each tick.
 constexpr float reachPixels = 14.0f;
+constexpr float labelTop = 4.0f, labelWidth = 58.0f, labelHeight = 18.0f, labelMargin = 1.0f;
 
 constexpr float topMargin = 16.0f, bottomMargin = 20.0f;
 constexpr float responseRangeDb = 36.0f, glowRangeDb = 48.0f;
@@ -66,6 +67,19 @@ int BandScreen::nearest (float x) const
         }
 
     return found;
+}
+
+juce::Rectangle<float> BandScreen::labelBounds (int index) const
+{
+    const auto x = axis.xFor (crossoverHz (index));
+    const auto halfwayTo = [&] (int neighbour) { return 0.5f * (x + axis.xFor (crossoverHz (neighbour))); };
+
+    // The crossovers' ranges are so wide that a label is never crowded from both sides.
+    const auto left = index > 0 ? halfwayTo (index - 1) : labelTop;
+    const auto right = index + 1 < numCrossovers ? halfwayTo (index + 1) : axis.width;
+    const auto room = juce::Rectangle (left, labelTop, right - left, labelHeight).reduced (labelMargin, 0.0f);
+
+    return room.withX (x - 0.5f * labelWidth).withWidth (labelWidth).constrainedWithin (room);
 }
 
 float BandScreen::baseline() const { return static_cast<float> (getHeight()) - bottomMargin; }
@@ -136,7 +150,7 @@ void BandScreen::paintDivider (juce::Graphics& g, int index) const
     const auto isActive = index == hover || index == drag;
     const auto hz = crossoverHz (index);
     const auto x = axis.xFor (hz);
-    const juce::Rectangle label (x - 29.0f, 4.0f, 58.0f, 18.0f);
+    const auto label = labelBounds (index);
     constexpr float lineTop = 20.0f;
 
     g.setColour (theme.trace.withAlpha (isActive ? 0.95f : 0.4f));

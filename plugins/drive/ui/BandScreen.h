@@ -18,6 +18,9 @@ public:
     /** The divider within reach of this position, or -1. */
     int nearest (float x) const;
 
+    /** Centred on its divider, but giving way to a neighbour's label and to the screen's edge. */
+    juce::Rectangle<float> labelBounds (int index) const;
+
     void resized() override { axis.width = static_cast<float> (getWidth()); }
     void paint (juce::Graphics& g) override;
 

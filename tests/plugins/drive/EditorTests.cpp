@@ -28,6 +28,27 @@ TEST_F (SorvaneEditor, OnlyTheNearestDividerWithinReachIsPicked)
     EXPECT_EQ (screen.nearest (297.0f), 1);
 }
 
+TEST_F (SorvaneEditor, DividerLabelsStayWholeAndApartWhereverTheCrossoversStand)
+{
+    EXPECT_NEAR (screen.labelBounds (2).getCentreX(), 528.0f, 0.1f);
+
+    for (unsigned atTop = 0; atTop < 1u << numCrossovers; ++atTop) // Each at either end of its range.
+    {
+        for (int i = 0; i < numCrossovers; ++i)
+            rig.set (id::crossover (i), (atTop >> i & 1u) != 0 ? 20000.0f : 20.0f);
+
+        auto taken = 0.0f;
+
+        for (int i = 0; i < numCrossovers; ++i)
+        {
+            const auto label = screen.labelBounds (i);
+            EXPECT_GT (label.getX(), taken) << atTop;
+            EXPECT_FLOAT_EQ (label.getWidth(), 58.0f) << atTop;
+            taken = label.getRight();
+        }
+    }
+}
+
 TEST_F (SorvaneEditor, DraggingADividerIsOneUndoStepAndStopsAtTheEndsOfItsRange)
 {
     Pointer pointer (screen);
