@@ -155,25 +155,18 @@ TEST_F (Undo, QuickGesturesAreStepsOfTheirOwn)
 
 TEST_F (Undo, RoundingOnASkewedRangeNeverWipesRedo)
 {
-    constexpr int numSteps = 25;
+    auto& tone = rig.parameter (probeId::tone);
     juce::Random random (3);
 
-    for (int i = 0; i < numSteps; ++i)
-        tsq::setAsGesture (rig.parameter (probeId::tone), 20.0f + 19000.0f * random.nextFloat());
-
-    const auto last = rig.get (probeId::tone);
-
-    for (int i = 0; i < 2 * numSteps; ++i)
+    for (int i = 0; i < 2000; ++i) // Few values fail to come back exactly.
     {
-        if (i < numSteps)
-            history.undo();
-        else
-            history.redo();
-
+        const auto hz = tone.convertFrom0to1 (random.nextFloat());
+        tsq::setAsGesture (tone, hz);
+        history.undo();
         rig.save(); // Brings the tree up to date, as its timer would.
-    }
 
-    EXPECT_NEAR (rig.get (probeId::tone), last, 0.05f);
-    EXPECT_FALSE (history.canRedo());
+        history.redo();
+        ASSERT_NEAR (rig.get (probeId::tone), hz, 0.05f) << "step " << i;
+    }
 }
 } // namespace test
