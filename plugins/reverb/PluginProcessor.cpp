@@ -2,7 +2,6 @@
 
 #include "plugins/reverb/PluginEditor.h"
 #include "plugins/reverb/Presets.h"
-#include "shared/dsp/Numeric.h"
 
 HalvenneAudioProcessor::HalvenneAudioProcessor()
     : TessaroProcessor (stereoBusesWithSidechain(), reverb::createLayout(),
@@ -21,6 +20,5 @@ void HalvenneAudioProcessor::prepareDsp (double sampleRate, int maxBlock, int /*
 
 void HalvenneAudioProcessor::processDsp (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
 {
-    // The editor smooths this reading, and would never get over an infinite one.
-    wetPeak.store (tsq::finiteOrZero (chain.process (main, sidechain, getSettings())), std::memory_order_relaxed);
+    wetPeak.store (chain.process (main, sidechain, getSettings()), std::memory_order_relaxed);
 }

@@ -101,8 +101,7 @@ ReverbNetwork::PerLine ReverbNetwork::readLines() noexcept
         // Linear interpolation, whose loss of treble is part of the sound.
         const auto whole = static_cast<int> (offsets.value[line]);
         const auto fraction = offsets.value[line] - static_cast<float> (whole);
-        const auto nearer = lines[line].at (delays[line] + whole);
-        out[line] = nearer + fraction * (lines[line].at (delays[line] + whole + 1) - nearer);
+        out[line] = lines[line].at (delays[line] + whole, fraction);
     }
 
     for (int line = 0; line < numLines; ++line)

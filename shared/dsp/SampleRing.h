@@ -22,6 +22,13 @@ public:
     /** The last sample pushed has the age 1. */
     float at (int age) const noexcept { return samples[(writeIndex - age) & mask]; }
 
+    /** Older than at (age) by a fraction of a sample, on the straight line between the two. */
+    float at (int age, float fraction) const noexcept
+    {
+        const auto nearer = at (age);
+        return nearer + fraction * (at (age + 1) - nearer);
+    }
+
     void push (float x) noexcept
     {
         samples[writeIndex] = x;

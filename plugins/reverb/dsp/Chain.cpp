@@ -1,5 +1,7 @@
 #include "plugins/reverb/dsp/Chain.h"
 
+#include "shared/dsp/BlockPeak.h"
+
 namespace reverb
 {
 void Chain::prepare (double sampleRate, int maxBlock, const Settings& settings)
@@ -52,7 +54,7 @@ float Chain::process (juce::AudioBuffer<float>& main, const juce::AudioBuffer<fl
         foldToMono (numSamples);
 
     mixInto (main);
-    return wet.getMagnitude (0, numSamples);
+    return tsq::finitePeakOf (wet, 0, numSamples);
 }
 
 void Chain::filterAndDuck (const tsq::DuckKey& key, int numSamples) noexcept

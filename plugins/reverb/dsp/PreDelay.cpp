@@ -31,15 +31,10 @@ void PreDelay::process (float* left, float* right, int numSamples) noexcept
         const auto whole = static_cast<int> (delay);
         const auto fraction = delay - static_cast<float> (whole);
 
-        const auto pass = [&] (tsq::SampleRing& ring, float x)
-        {
-            ring.push (x);
-            const auto nearer = ring.at (whole + 1);
-            return nearer + fraction * (ring.at (whole + 2) - nearer);
-        };
-
-        left[i] = pass (rings[0], left[i]);
-        right[i] = pass (rings[1], right[i]);
+        rings[0].push (left[i]);
+        rings[1].push (right[i]);
+        left[i] = rings[0].at (whole + 1, fraction);
+        right[i] = rings[1].at (whole + 1, fraction);
     }
 }
 } // namespace reverb

@@ -57,6 +57,15 @@ TEST (HalvenneSound, ThePreDelayHoldsAtAnyRateEvenAfterAHigherOne)
     }
 }
 
+TEST (HalvenneSound, APreDelayBetweenTwoSamplesSharesAnImpulseOutBetweenThem)
+{
+    const auto firstSampleAt = [] (float delaySamples) {
+        return Reverb (wetOnly ({ { id::preDelay, delaySamples / 48.0f } })).play (impulse (64)).getSample (0, 48);
+    };
+
+    EXPECT_NEAR (firstSampleAt (48.48f) / firstSampleAt (48.0f), 0.52, 0.001);
+}
+
 TEST (HalvenneSound, TheCutsAreButterworthAndActOnTheWetSignal)
 {
     const auto responseWith = [] (float lowCutHz, float highCutHz)
