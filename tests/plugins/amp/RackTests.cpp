@@ -288,6 +288,25 @@ TEST (KyrrelRack, SoundsAlikeAtAnyBlockSizeAndAfterAResetFromNonFiniteInput)
     EXPECT_NEAR (rmsDb (rack.play (input)), rmsDb (expected), 0.5);
 }
 
+TEST (KyrrelRack, AChangeOfReverbTypeSoundsAlikeAtAnyBlockSize)
+{
+    const auto play = [] (int blockSize)
+    {
+        Rack rack ({ .reverb = everything().reverb });
+        auto heard = silence (1);
+
+        for (const auto type : { SpaceType::spring, SpaceType::hall })
+        {
+            rack.settings.reverb.type = type;
+            heard = join (heard, rack.play (noise (-18.0, 7200), blockSize));
+        }
+
+        return heard;
+    };
+
+    EXPECT_LT (peakDb (difference (play (500), play (1))), -120.0);
+}
+
 TEST (KyrrelRack, TailCoversEchoAndReverb)
 {
     const auto tail = amp::FxRack::tailSeconds;

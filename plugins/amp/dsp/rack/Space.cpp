@@ -109,16 +109,19 @@ void Space::process (float* left, float* right, int numSamples, const Settings& 
     setTargets (settings);
     auto peak = inputGate.getCurrentValue();
 
-    for (int done = 0; done < numSamples; done += chunkSize)
+    for (int done = 0; done < numSamples;)
     {
         if (typeFade <= 0.0f && settings.type != runningType)
             switchTo (settings.type);
 
-        const auto length = std::min (chunkSize, numSamples - done);
+        // Fading out goes frame by frame, so that the new type starts on the same sample at any block size.
+        const auto keepsType = settings.type == runningType;
+        const auto length = keepsType ? std::min (chunkSize, numSamples - done) : 1;
         auto* chunkRight = right != nullptr ? right + done : nullptr;
 
         peak = std::max (peak, reverberate (left + done, chunkRight != nullptr ? chunkRight : left + done, length));
-        addWet (left + done, chunkRight, length, settings.type == runningType ? typeFadeStep : -typeFadeStep);
+        addWet (left + done, chunkRight, length, keepsType ? typeFadeStep : -typeFadeStep);
+        done += length;
     }
 
     silentSamples = ! settings.on && peak < silentLevel ? silentSamples + numSamples : 0;
