@@ -50,6 +50,13 @@ EditorBase::~EditorBase()
     stopTimer();
     juce::PopupMenu::dismissAllActiveMenus(); // An open menu would go on painting with the look.
     setLookAndFeel (nullptr);
+
+    // The editor that supplied these is gone, and a host may yet move a knob in answer to the end of its gesture.
+    for (auto& owned : knobs)
+    {
+        owned->textFn = nullptr;
+        owned->onChange = nullptr;
+    }
 }
 
 void EditorBase::finishSetup()

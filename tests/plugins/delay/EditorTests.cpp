@@ -47,6 +47,33 @@ TEST (EchtarraEditor, TheTimeKnobShowsANoteValueWhileSyncedAndCannotBeTypedInto)
     EXPECT_EQ (knob.valueLabel.getText(), "1/4 .");
 }
 
+TEST (EchtarraEditor, ClosesMidDragUnderAHostThatAnswersTheGesturesEndWithAValue)
+{
+    struct TouchAutomation : juce::AudioProcessorParameter::Listener
+    {
+        explicit TouchAutomation (Delay& host) : rig (host) { rig.parameter (id::time).addListener (this); }
+        ~TouchAutomation() override { rig.parameter (id::time).removeListener (this); }
+
+        void parameterValueChanged (int, float) override {}
+
+        void parameterGestureChanged (int, bool isStarting) override
+        {
+            if (! isStarting)
+                rig.set (id::time, 0.0f);
+        }
+
+        Delay& rig;
+    };
+
+    Delay rig;
+    const TouchAutomation automation (rig);
+    auto editor = openEditor (rig);
+
+    Pointer (find<tsq::Knob> (*editor, id::time).slider).press ({ 50.0f, 50.0f }).dragTo ({ 50.0f, 20.0f });
+    editor.reset();
+    EXPECT_EQ (rig.get (id::time), 0.0f);
+}
+
 TEST (EchtarraEditor, OpensInItsModesThemeAndFollowsTheTabs)
 {
     Delay rig ({ { id::style, 2.0f } });
