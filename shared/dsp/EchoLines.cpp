@@ -23,6 +23,7 @@ void EchoLines::prepare (double newSampleRate, double wowDepthMs)
     glideWeight = onePoleWeightForMs (glideMs, sampleRate);
     fadeStep = static_cast<float> (1.0 / (crossfadeSeconds * sampleRate));
 
+    wow = flutter = {}; // From the same phase every time, so that two bounces are alike.
     wow.setFrequency (wowHz, sampleRate);
     flutter.setFrequency (flutterHz, sampleRate);
     wowDepth = wowDepthMs * sampleRate / 1000.0;

@@ -56,7 +56,6 @@ TEST (KyrrelParameters, ShowAndReadTheirText)
 TEST (KyrrelParameters, EveryOneIsHeard)
 {
     Values allOn { { id::model, 4.0f }, { id::gate, -40.0f }, { id::dlSync, 0.0f }, { id::dlTime, 0.0f } };
-    allOn[id::dlType] = 2.0f; // Not the tape, whose wow runs on through a prepare.
 
     for (const auto* unit : { id::gateOn, id::compOn, id::pedal, id::geqOn, id::lowCutOn, id::highCutOn, id::chOn,
                               id::dlOn, id::rvOn, id::geq[0] })
