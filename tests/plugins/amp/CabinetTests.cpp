@@ -168,6 +168,12 @@ TEST (KyrrelCabinet, TheLastOneReturnsAfterPreparingWithoutAny)
     rig.prepare ({});
     rig.set (id::cab, valueOf (CabChoice::matched));
 
+    // Until the loader has run, the amplifier stays as loud as it was.
+    Amp without ({ { id::room, 0.0f }, { id::cab, valueOf (CabChoice::off) } });
+    const auto input = noise (-24.0, 2048);
+    EXPECT_LT (errorDb (rig.play (input), without.play (input)), -80.0);
+
+    reference.play (input);
     EXPECT_TRUE (comesToSoundLike (rig, reference));
 }
 

@@ -16,6 +16,9 @@ void Cabinet::prepare (double sampleRate, int maxBlock, const CabSelection& sele
         // The new convolution holds no response, so whichever is wanted next must be built, even the last one again.
         const juce::ScopedLock held (cabLock);
         cabKey = {};
+
+        // Without a cabinet, this stands in until one arrives. It sounds like the direct signal.
+        convolver.offer ({ .taps = { directGain }, .rate = sampleRate });
         update (selection, userIR);
     }
 
