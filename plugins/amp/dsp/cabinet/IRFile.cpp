@@ -4,6 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <algorithm>
 #include <span>
 
 namespace amp
@@ -16,6 +17,40 @@ constexpr auto silentMessage = "This file is silent.";
 
 constexpr double maxFileSeconds = 30.0;
 constexpr float silentPeak = 1.0e-6f;
+
+/** JUCE's WAV and AIFF readers trust the sizes in metadata chunks: a file cut off among its cue labels keeps them
+    reading for ever, and one wrong byte makes them allocate gigabytes. We need none of it, so this stream passes such
+    chunks off as padding. The readers take chunk names, but no samples, through readInt(). */
+class StreamWithoutMetadata : public juce::FileInputStream
+{
+public:
+    using FileInputStream::FileInputStream;
+
+    int readInt() override
+    {
+        constexpr const char* metadataNames[] { "LIST", "bext", "smpl", "inst", "INST", "cue ", "axml",
+                                                "iXML", "acid", "Trkn", "MARK", "COMT", "basc", "cate" };
+
+        const auto wordFor = [] (const char* name)
+        { return static_cast<int> (juce::ByteOrder::littleEndianInt (name)); };
+        const auto word = FileInputStream::readInt();
+        return std::ranges::count (metadataNames, word, wordFor) > 0 ? wordFor ("JUNK") : word;
+    }
+};
+
+std::unique_ptr<juce::AudioFormatReader> readerFor (const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+
+    for (auto* format : formats)
+        if (auto stream = std::make_unique<StreamWithoutMetadata> (file);
+            format->canHandleFile (file) && stream->openedOk())
+            if (auto* reader = format->createReaderFor (stream.release(), /* deleteStreamIfOpeningFails */ true))
+                return std::unique_ptr<juce::AudioFormatReader> (reader);
+
+    return nullptr;
+}
 
 /** A header may claim anything. The rate bounds what we allocate, and JUCE's readers never return from a frame that
     is larger than their buffer. */
@@ -57,9 +92,7 @@ std::vector<float> tapsFrom (std::span<const float> samples, float peak, double 
 
 juce::Result readIRFile (const juce::File& file, UserIR& result)
 {
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    const auto reader = readerFor (file);
 
     if (reader == nullptr || ! isPlausible (*reader))
         return juce::Result::fail (unreadableMessage);
