@@ -98,6 +98,16 @@ TEST_P (EveryProduct, SoundsAtEveryRateAndBlockSize)
     }
 }
 
+TEST_P (EveryProduct, SoundsTheSameAfterEveryPrepare)
+{
+    const auto host = product.open (product.busy, keyed());
+    const auto input = join (silence (keyed().blockSize), music (samplesIn (0.4))); // The first block may ramp.
+    const auto first = host->play (input, input);
+
+    host->prepare (keyed());
+    EXPECT_LT (rmsDb (difference (host->play (input, input), first)), rmsDb (first) - 80.0);
+}
+
 TEST_P (EveryProduct, ProcessingNeitherAllocatesNorLocks)
 {
     const auto host = product.open (product.busy, keyed());

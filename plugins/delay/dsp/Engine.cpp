@@ -25,6 +25,7 @@ float blend (float from, float to, float share) noexcept { return from + share *
 void Engine::prepare (double sampleRate, const Settings& settings)
 {
     lines.prepare (sampleRate, wowDepthMs);
+    lfo = {}; // From the same phase every time, so that two bounces are alike.
     lfo.setFrequency (lfoHz, sampleRate);
     fullDepthSamples = fullDepthSeconds * sampleRate;
 
