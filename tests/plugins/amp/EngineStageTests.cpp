@@ -297,6 +297,49 @@ TEST (KyrrelPowerAmp, SagsWithTheLoadAndClipsEvenlyAtTheSupply)
     }
 }
 
+/** The fundamental that a sine of this peak keeps through x / sqrt (1 + stiffness x²). */
+double saturatedFundamental (double peak, double stiffness)
+{
+    constexpr int steps = 4096;
+    auto sum = 0.0;
+
+    for (int i = 0; i < steps; ++i)
+    {
+        const auto s = std::sin (2.0 * std::numbers::pi * i / steps);
+        sum += peak * s / std::sqrt (1.0 + stiffness * peak * peak * s * s) * s;
+    }
+
+    return 2.0 * sum / steps;
+}
+
+TEST (KyrrelSpeaker, ItsConeLimitsTheLowsAlongItsCurve)
+{
+    // Half of the band below 110 Hz is replaced by its saturation: out = h - l/2 + g(l)/2, where l is h through a
+    // one-pole at 110 Hz. The fundamental that leaves is worked out from the curve and the one-pole's response.
+    constexpr double hz = 30.0, quietDb = -60.0, coneHz = 110.0, stiffness = 0.35;
+    const auto weight = 1.0 - std::exp (-2.0 * std::numbers::pi * coneHz / rate);
+    const auto lowPass = weight / (1.0 - (1.0 - weight) * std::polar (1.0, -2.0 * std::numbers::pi * hz / rate));
+
+    SpeakerLoad speaker;
+    speaker.prepare (rate);
+    speaker.configure (Model::bassClean); // Solid state: its impedance lifts nothing.
+
+    const auto played = [&] (double peakDb)
+    {
+        speaker.reset();
+        return finalToneDb (through (speaker, tone (hz, peakDb, 1.2)), hz) - peakDb;
+    };
+
+    const auto linearGainDb = played (quietDb);
+
+    for (const auto peakDb : { 0.0, 10.0, 20.0 })
+    {
+        const auto low = fromDb (peakDb + linearGainDb) * std::abs (lowPass);
+        const auto kept = 1.0 - 0.5 * lowPass * (1.0 - saturatedFundamental (low, stiffness) / low);
+        EXPECT_NEAR (played (peakDb) - linearGainDb, toDb (std::abs (kept)), 0.02) << peakDb;
+    }
+}
+
 ControlSmoother smootherAt (const Controls& controls)
 {
     ControlSmoother smoother;
