@@ -17,8 +17,11 @@ public:
     /** Turns to a page, which the processor remembers for the next editor. */
     void setView (int page);
 
-private:
+    /** Follows the processor. Takes no lock but the cabinet's, and that only to copy, so that it never waits while a
+        host saves or restores. */
     void tick() override;
+
+private:
     void followInstrument();
 
     KyrrelAudioProcessor& ampProcessor;

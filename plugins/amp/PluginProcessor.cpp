@@ -29,12 +29,17 @@ KyrrelAudioProcessor::KyrrelAudioProcessor()
 {
     presets.onUserPresetLoaded = [this] (const auto& preset) { restorePresetExtras (preset); };
     presets.presetFilter = [this] (const auto& values) { return presetMatchesInstrument (values); };
+    apvts.state.addListener (this);
 
     updateCab(); // An editor may open, and show the curve, before the host prepares.
     loader.startTimerHz (loaderHz);
 }
 
-KyrrelAudioProcessor::~KyrrelAudioProcessor() { loader.stopTimer(); }
+KyrrelAudioProcessor::~KyrrelAudioProcessor()
+{
+    loader.stopTimer();
+    apvts.state.removeListener (this);
+}
 
 juce::AudioProcessorEditor* KyrrelAudioProcessor::createEditor() { return new KyrrelAudioProcessorEditor (*this); }
 
@@ -138,7 +143,16 @@ void KyrrelAudioProcessor::updateCab()
     cabinet.update (params.getCabSelection(), getUserIR());
 }
 
-int KyrrelAudioProcessor::getActiveCab() const { return params.getCabSelection().activeCab (getUserIR().exists()); }
+int KyrrelAudioProcessor::getActiveCab() const { return params.getCabSelection().activeCab (cabinet.hasUserIR()); }
+
+void KyrrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+{
+    if (tree == apvts.state) // Not for the parameters' children, whose values change all the time.
+        publishUserIR();
+}
+
+// On the thread that changed the tree. Each of them holds the state lock, so taking it again waits for nothing.
+void KyrrelAudioProcessor::publishUserIR() { cabinet.setUserIRLabel (getUserIR().label()); }
 
 amp::UserIR KyrrelAudioProcessor::getUserIR() const
 {
@@ -163,12 +177,6 @@ juce::String KyrrelAudioProcessor::loadIR (const juce::File& file)
 
     updateCab();
     return {};
-}
-
-juce::File KyrrelAudioProcessor::currentIRFile() const
-{
-    const auto path = getUserIR().path;
-    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
 }
 
 juce::Array<juce::File> KyrrelAudioProcessor::filesBeside (const juce::File& file)

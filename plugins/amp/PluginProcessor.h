@@ -15,9 +15,10 @@
     and effects rack.
 
     Two locks, always in this order: `stateLock`, which guards the user's impulse response in the parameter tree, then
-    the cabinet's own `cabLock`. The audio thread takes them only while the host renders offline.
+    the cabinet's own `cabLock`. The audio thread takes them only while the host renders offline. The editor takes
+    only the second: whenever the tree's response changes, its name and path are copied to the cabinet.
 */
-class KyrrelAudioProcessor : public TessaroProcessor
+class KyrrelAudioProcessor : public TessaroProcessor, private juce::ValueTree::Listener
 {
 public:
     KyrrelAudioProcessor();
@@ -36,10 +37,12 @@ public:
     /** The impulse responses in this file's folder, in natural order. */
     static juce::Array<juce::File> filesBeside (const juce::File& file);
 
-    // These three take the state lock.
+    /** Takes the state lock. */
     amp::UserIR getUserIR() const;
-    juce::File currentIRFile() const; // No file unless the state holds an absolute path.
-    int getActiveCab() const;         // A built-in shape's index, amp::userCab or amp::noCab.
+
+    // These wait for no state, so an editor may call them while a host saves or restores.
+    juce::File currentIRFile() const { return cabinet.getUserIRLabel().file(); }
+    int getActiveCab() const; // A built-in shape's index, amp::userCab or amp::noCab.
 
     /** For its response curve. */
     const amp::Cabinet& getCabinet() const noexcept { return cabinet; }
@@ -72,6 +75,11 @@ private:
     void processDsp (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain) override;
     void resetDsp() override;
     void migrateState (juce::XmlElement& state) const override;
+
+    // The response is kept in properties of the tree's root, which loads, presets, restores and undo may change.
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&) override;
+    void valueTreeRedirected (juce::ValueTree&) override { publishUserIR(); }
+    void publishUserIR();
 
     void restorePresetExtras (const juce::XmlElement& preset);
     bool presetMatchesInstrument (const PresetManager::Values& values) const;

@@ -48,12 +48,14 @@ void IRView::resized()
 
 void IRView::tick()
 {
-    const auto ir = processor.getUserIR();
+    const auto& cabinet = processor.getCabinet();
+    const auto latest = cabinet.getUserIRGeneration();
 
-    if (std::exchange (shownId, ir.id) == ir.id)
+    if (std::exchange (shownGeneration, latest) == latest)
         return;
 
-    const auto file = processor.currentIRFile();
+    const auto ir = cabinet.getUserIRLabel();
+    const auto file = ir.file();
     const auto folder = KyrrelAudioProcessor::filesBeside (file);
 
     texts = { .folderName = folder.isEmpty() ? juce::String() : file.getParentDirectory().getFileName(),

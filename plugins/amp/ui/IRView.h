@@ -17,7 +17,7 @@ public:
 
     explicit IRView (KyrrelAudioProcessor& p);
 
-    /** Reads the folder only after another response has been loaded. */
+    /** Reads the folder only after another response has been loaded. Waits for no state. */
     void tick();
 
     const Texts& getTexts() const noexcept { return texts; }
@@ -34,7 +34,7 @@ private:
 
     KyrrelAudioProcessor& processor;
     juce::TextButton prevButton, nextButton;
-    std::optional<juce::String> shownId;
+    int shownGeneration = -1; // Of the cabinet's label of the response; negative until the first tick.
     Texts texts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (IRView)

@@ -1,9 +1,12 @@
+#include "plugins/amp/PluginEditor.h"
 #include "plugins/amp/ui/IRFileActions.h"
 #include "plugins/amp/ui/IRView.h"
 #include "plugins/amp/ui/SpeakerView.h"
 #include "plugins/amp/ui/ToneView.h"
 #include "tests/plugins/amp/EditorRig.h"
 #include "tests/support/Files.h"
+
+#include <thread>
 
 namespace test
 {
@@ -96,6 +99,51 @@ TEST_F (KyrrelIRFiles, ADroppedFilePlaysAndSurvivesSaveAndRestoreWithoutTheFile)
     const auto reopened = openEditor (elsewhere);
     EXPECT_EQ (find<amp::IRView> (*reopened).getTexts().irName, "Comb");
     EXPECT_EQ (find<amp::IRView> (*reopened).getTexts().position, "In session");
+}
+
+TEST_F (KyrrelIRFiles, ATickNeedNotWaitForAHostThreadThatHoldsTheStateItHasJustRestored)
+{
+    comb ("First");
+    Rig<KyrrelAudioProcessor> other;
+    ASSERT_EQ (other.processor.loadIR (comb ("Second")), "");
+    const auto withSecond = other.save();
+    setAndTick ({ { id::cab, 3 } });
+
+    juce::WaitableEvent restored, ticked;
+    auto tickedInTime = false;
+    std::jthread host (
+        [&]
+        {
+            const juce::ScopedLock saving (rig.processor.stateLock); // As a long save would.
+            rig.restore (withSecond);
+            restored.signal();
+            tickedInTime = ticked.wait (10'000); // Only so that a tick that waits cannot hang the test.
+        });
+
+    ASSERT_TRUE (restored.wait (10'000));
+    dynamic_cast<KyrrelAudioProcessorEditor&> (*editor).tick();
+    ticked.signal();
+    host.join();
+
+    EXPECT_TRUE (tickedInTime);
+    EXPECT_TRUE (isShown (get<amp::IRView>()));
+    EXPECT_EQ (shown(), "Cabs|Second|2 of 2");
+    EXPECT_EQ (get<amp::ToneView>().getCaption(), "");
+}
+
+TEST_F (KyrrelIRFiles, UndoingALoadBringsBackTheSpeakerAndKeepsTheResponseForLater)
+{
+    setAndTick ({ { id::cab, 3 } });
+    drop (comb ("Comb"));
+
+    rig.processor.history.undo();
+    tick();
+    EXPECT_TRUE (isShown (get<amp::SpeakerView>()));
+    EXPECT_EQ (get<amp::ToneView>().getCaption(), "4x12 Closed");
+
+    setAndTick ({ { id::cab, 7 } });
+    EXPECT_EQ (shown(), "Cabs|Comb|1 of 1");
+    EXPECT_EQ (get<amp::ToneView>().getCaption(), "");
 }
 
 TEST_F (KyrrelIRFiles, ABadFileShowsItsMessageAndChangesNothingUntilAGoodOneClearsIt)

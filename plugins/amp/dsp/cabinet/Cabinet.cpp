@@ -67,6 +67,23 @@ CabCurve Cabinet::getCurve() const
     return curve;
 }
 
+void Cabinet::setUserIRLabel (const UserIR::Label& label)
+{
+    const juce::ScopedLock held (cabLock);
+
+    if (std::exchange (userIRLabel, label) != label)
+    {
+        userIRExists = label.exists();
+        ++userIRGeneration;
+    }
+}
+
+UserIR::Label Cabinet::getUserIRLabel() const
+{
+    const juce::ScopedLock held (cabLock);
+    return userIRLabel;
+}
+
 Cabinet::Key Cabinet::keyFor (const CabSelection& selection, const UserIR& userIR)
 {
     const auto cab = selection.activeCab (userIR.exists());

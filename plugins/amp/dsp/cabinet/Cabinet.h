@@ -28,6 +28,18 @@ public:
     /** Changes whenever the curve does. */
     int getCurveGeneration() const noexcept { return curveGeneration; }
 
+    /** Keeps what the state holds of the user's response, for an editor that must not wait for the state while a
+        host saves or restores it. Not for real time. */
+    void setUserIRLabel (const UserIR::Label& label);
+
+    /** Waits for a build. */
+    UserIR::Label getUserIRLabel() const;
+
+    bool hasUserIR() const noexcept { return userIRExists; }
+
+    /** Changes whenever the label does, so that an editor copies it only then. */
+    int getUserIRGeneration() const noexcept { return userIRGeneration; }
+
 private:
     /** All that shapes a response. */
     struct Key
@@ -44,11 +56,16 @@ private:
     static CabResponse makeCab (const Key& key, const UserIR& userIR);
     float shareFor (const CabSelection& selection) const noexcept;
 
-    juce::CriticalSection cabLock; // Guards builds, the key and the curve. Nothing outside is called while it is held.
+    // Guards builds, the key, the curve and the label. Nothing outside is called while it is held.
+    juce::CriticalSection cabLock;
     Key cabKey;
     CabCurve curve {};
     std::atomic<int> curveGeneration { 0 };
-    std::atomic<bool> noIrName { true };
+    std::atomic<bool> noIrName { true }; // As of the last build, which is what plays.
+
+    UserIR::Label userIRLabel; // As the state holds it now, which may be ahead of the build.
+    std::atomic<bool> userIRExists { false };
+    std::atomic<int> userIRGeneration { 0 };
 
     CabConvolver convolver;
     std::vector<float> diBuffer;

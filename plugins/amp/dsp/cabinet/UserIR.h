@@ -18,7 +18,21 @@ struct UserIR
     juce::String path; // Only for stepping through its folder.
     juce::String id;   // New with every load: tells whether the cabinet must be rebuilt.
 
+    /** Its name, path and identity without the samples: what an editor shows. */
+    struct Label
+    {
+        juce::String name, path, id;
+
+        bool exists() const noexcept { return name.isNotEmpty(); }
+
+        /** No file unless the path is absolute. */
+        juce::File file() const { return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File(); }
+
+        bool operator== (const Label&) const = default;
+    };
+
     bool exists() const noexcept { return name.isNotEmpty(); }
+    Label label() const { return { name, path, id }; }
 
     static juce::String encode (const std::vector<float>& taps);
 
