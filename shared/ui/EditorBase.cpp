@@ -48,7 +48,7 @@ EditorBase::EditorBase (TessaroProcessor& p, const juce::String& productTitle, i
 EditorBase::~EditorBase()
 {
     stopTimer();
-    juce::PopupMenu::dismissAllActiveMenus(); // An open menu would go on painting with the look.
+    look.dismissMenus(); // Before the look goes, which they paint with.
     setLookAndFeel (nullptr);
 
     // The editor that supplied these is gone, and a host may yet move a knob in answer to the end of its gesture.

@@ -102,6 +102,22 @@ void Look::setTheme (const Theme& newTheme)
         setColour (id, colour);
 }
 
+void Look::dismissMenus()
+{
+    // An open menu is modal, and its submenus close with it. Escape closes it through its own window, as a user
+    // would, where the framework's call for this would close every menu in the process.
+    std::vector<juce::Component::SafePointer<juce::Component>> menus;
+
+    for (int i = juce::Component::getNumCurrentlyModalComponents(); --i >= 0;)
+        if (auto* window = juce::Component::getCurrentlyModalComponent (i);
+            window->getName() == "menu" && &window->getLookAndFeel() == this)
+            menus.emplace_back (window);
+
+    for (auto& menu : menus)
+        if (menu != nullptr)
+            menu->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+}
+
 void Look::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool isHighlighted,
                                  bool isDown)
 {

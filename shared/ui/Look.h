@@ -23,6 +23,10 @@ public:
     /** Editors call this through EditorBase::applyTheme, which also tells their components. */
     void setTheme (const Theme& newTheme);
 
+    /** Closes the open menus that paint with this look, which are those of its own editor, and leaves the menus of
+        other editors open. */
+    void dismissMenus();
+
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool isHighlighted,
                                bool isDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;

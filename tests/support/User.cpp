@@ -4,14 +4,16 @@ namespace test
 {
 namespace
 {
-/** JUCE's menu classes are private; their items can be reached the way a screen reader reaches them. */
-std::vector<juce::AccessibilityHandler*> menuItemHandlers()
+/** JUCE's menu classes are private; their items can be reached the way a screen reader reaches them.
+    A menu hides as it closes, and goes with its callback a moment later. */
+std::vector<juce::AccessibilityHandler*> menuItemHandlers (bool onlyShown = false)
 {
     std::vector<juce::AccessibilityHandler*> items;
     auto& desktop = juce::Desktop::getInstance();
 
     for (int i = desktop.getNumComponents(); --i >= 0;)
-        if (auto* window = desktop.getComponent (i); window->getName() == "menu")
+        if (auto* window = desktop.getComponent (i);
+            window->getName() == "menu" && (window->isVisible() || ! onlyShown))
             for (auto* child : window->getChildren())
                 if (auto* handler = child->getAccessibilityHandler();
                     handler != nullptr && handler->getTitle().isNotEmpty())
@@ -144,7 +146,7 @@ juce::StringArray openMenuItems()
 {
     juce::StringArray texts;
 
-    for (const auto* item : menuItemHandlers())
+    for (const auto* item : menuItemHandlers (true))
         texts.add (item->getTitle());
 
     return texts;

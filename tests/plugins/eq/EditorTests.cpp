@@ -168,6 +168,17 @@ TEST_F (TirraneEditor, TheMenuEditsItsBandAndResetLeavesItOn)
     EXPECT_FALSE (choose ({ "Turn off" }).on);
 }
 
+TEST_F (TirraneEditor, ClosingWithTheMenuAndASubmenuOpenClosesBoth)
+{
+    pointer.press (graph.nodePosition (5), juce::ModifierKeys::rightButtonModifier).release();
+    chooseFromMenu ("Type");
+    ASSERT_TRUE (openMenuItems().contains ("High Shelf"));
+
+    editor.reset();
+    EXPECT_EQ (openMenuItems().joinIntoString (","), "");
+    EXPECT_TRUE (eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
+}
+
 TEST_F (TirraneEditor, TheSumCurveShowsWhatIsHeardAsTheDynamicsMove)
 {
     const auto sumIsAt = [&] (float db) {

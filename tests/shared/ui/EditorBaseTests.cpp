@@ -148,19 +148,28 @@ TEST_F (Editor, SavesListsAndDeletesAUserPreset)
     EXPECT_EQ (openMenuItems().joinIntoString (","), "Factory,Init,Loud,Clean");
 }
 
-TEST_F (Editor, MayCloseWithAMenuOrTheDialogOpen)
+TEST_F (Editor, ClosingTakesItsOwnMenuOrDialogAndLeavesAnotherEditorsMenuOpen)
 {
+    auto other = openEditor (rig);
+    click (find<tsq::HeaderBar> (*other).zoomButton);
+    const auto othersMenu = openMenuItems().joinIntoString (",");
+    ASSERT_FALSE (othersMenu.isEmpty());
+
     for (const auto button :
          { &tsq::HeaderBar::presetsButton, &tsq::HeaderBar::zoomButton, &tsq::HeaderBar::saveButton })
     {
         editor = openEditor (rig);
         click (header().*button);
-        EXPECT_GT (juce::Desktop::getInstance().getNumComponents(), 0);
+        EXPECT_GT (juce::Desktop::getInstance().getNumComponents(), 1);
 
         editor.reset();
-        EXPECT_TRUE (eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
-        runMessageLoop();
+        EXPECT_EQ (openMenuItems().joinIntoString (","),
+                   othersMenu); // At once: a menu left open would paint with the editor's look.
     }
+
+    other.reset();
+    EXPECT_TRUE (eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }));
+    runMessageLoop();
 }
 
 TEST_F (Editor, TheZoomMenuStoresTheSizeReachedAndTheCornerDoesNot)
