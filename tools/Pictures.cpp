@@ -1,4 +1,5 @@
-// pictures [--all] <folder>: draws each plug-in's editor with signal running; with --all, every theme and page.
+// pictures [--all] <folder>: draws each plug-in's editor with signal running; with --all, every theme and page, each
+// with the tooltip of the zoom button showing.
 
 #include "tests/support/Product.h"
 
@@ -9,7 +10,7 @@ using namespace test;
 // Long enough to fill the histories, and ending just after a beat, so that the meters are up.
 constexpr double playSeconds = 6.06;
 
-bool draw (const Product& product, const Product::View& view, const juce::File& file)
+bool draw (const Product& product, const Product::View& view, const juce::File& file, bool withTooltip)
 {
     const auto host = product.open (view.settings);
     const auto editor = openEditor (*host);
@@ -19,6 +20,9 @@ bool draw (const Product& product, const Product::View& view, const juce::File& 
 
     runMessageLoop (120);
     playWhileTicking (*host, *editor, music (samplesIn (playSeconds)));
+
+    if (withTooltip) // The longest tip of the header, to show whether a tip fits its box.
+        showTooltip (*editor, find<tsq::HeaderBar> (*editor).zoomButton);
 
     juce::MemoryOutputStream png;
     std::puts (file.getFullPathName().toRawUTF8());
@@ -50,7 +54,7 @@ int main (int argc, char** argv)
 
             const auto name = product.name + (drawAll ? "-" + view.name.replaceCharacter (' ', '-') : juce::String());
 
-            if (! draw (product, view, folder.getChildFile (juce::File::createLegalFileName (name) + ".png")))
+            if (! draw (product, view, folder.getChildFile (juce::File::createLegalFileName (name) + ".png"), drawAll))
                 return 1;
         }
 }

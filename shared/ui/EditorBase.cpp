@@ -37,6 +37,7 @@ EditorBase::EditorBase (TessaroProcessor& p, const juce::String& productTitle, i
     setLookAndFeel (&look);
     addAndMakeVisible (canvas);
     place (header, { baseW, HeaderBar::height });
+    tooltipWindow.setOpaque (false); // Its corners are round, and the editor shows through them.
 
     header.onZoomChosen = [this] (float scale)
     {

@@ -6,6 +6,8 @@ namespace
 {
 constexpr float controlInset = 0.75f; // Keeps an outline's anti-aliasing inside the component.
 constexpr float controlCorner = 5.0f;
+constexpr float tooltipMaxWidth = 400.0f; // Longer tips wrap, into lines of balanced lengths.
+constexpr int tooltipPaddingX = 8, tooltipPaddingY = 4;
 
 const Look& lookOf (const juce::Component& component)
 {
@@ -240,6 +242,43 @@ void Look::drawPopupMenuSectionHeader (juce::Graphics& g, const juce::Rectangle<
     g.setColour (findColour (juce::PopupMenu::headerTextColourId));
     g.drawFittedText (name, area.withTrimmedLeft (12).withTrimmedBottom (area.getHeight() / 5),
                       juce::Justification::bottomLeft, 1);
+}
+
+juce::TextLayout Look::layOutTooltip (const juce::String& text, juce::Colour colour) const
+{
+    juce::AttributedString string;
+    string.setJustification (juce::Justification::centred);
+    string.append (text, smallFont(), colour);
+
+    juce::TextLayout layout;
+    layout.createLayoutWithBalancedLineLengths (string, tooltipMaxWidth);
+    return layout;
+}
+
+juce::Rectangle<int> Look::getTooltipBounds (const juce::String& text, juce::Point<int> mouse,
+                                             juce::Rectangle<int> area)
+{
+    // Measured in the face that drawTooltip uses, or the text would not fit its box.
+    const auto layout = layOutTooltip (text, {});
+    const auto width = static_cast<int> (std::ceil (layout.getWidth())) + 2 * tooltipPaddingX;
+    const auto height = static_cast<int> (std::ceil (layout.getHeight())) + 2 * tooltipPaddingY;
+
+    // Beside the pointer, on the side towards the middle of the area.
+    const auto x = mouse.x > area.getCentreX() ? mouse.x - width - 12 : mouse.x + 24;
+    const auto y = mouse.y > area.getCentreY() ? mouse.y - height - 6 : mouse.y + 6;
+    return juce::Rectangle (x, y, width, height).constrainedWithin (area);
+}
+
+void Look::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+{
+    const auto bounds = juce::Rectangle (width, height).toFloat();
+
+    g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
+    g.fillRoundedRectangle (bounds, controlCorner);
+    g.setColour (findColour (juce::TooltipWindow::outlineColourId));
+    g.drawRoundedRectangle (bounds.reduced (0.5f), controlCorner, 1.0f);
+
+    layOutTooltip (text, findColour (juce::TooltipWindow::textColourId)).draw (g, bounds);
 }
 
 void Look::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool)

@@ -38,11 +38,14 @@ public:
     void drawPopupMenuSectionHeader (juce::Graphics&, const juce::Rectangle<int>& area,
                                      const juce::String& name) override;
     void drawCornerResizer (juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;
+    juce::Rectangle<int> getTooltipBounds (const juce::String& text, juce::Point<int> mouse,
+                                           juce::Rectangle<int> area) override;
+    void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
 
     juce::Font getTextButtonFont (juce::TextButton&, int) override { return fonts->get (15.0f, true); }
     juce::Font getAlertWindowTitleFont() override { return fonts->get (22.0f, true); }
-    juce::Font getAlertWindowMessageFont() override { return fonts->get (16.0f, false); }
-    juce::Font getAlertWindowFont() override { return fonts->get (16.0f, false); }
+    juce::Font getAlertWindowMessageFont() override { return smallFont(); }
+    juce::Font getAlertWindowFont() override { return smallFont(); }
     juce::Font getPopupMenuFont() override { return fonts->get (17.0f, false); }
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     juce::Font getLabelFont (juce::Label& label) override { return label.getFont(); }
@@ -51,6 +54,10 @@ public:
     juce::SharedResourcePointer<FontBank> fonts;
 
 private:
+    /** Messages of dialogs, and tooltips. */
+    juce::Font smallFont() const { return fonts->get (16.0f, false); }
+    juce::TextLayout layOutTooltip (const juce::String& text, juce::Colour colour) const;
+
     void drawPowerToggle (juce::Graphics&, juce::ToggleButton&, bool isLit, bool isHighlighted) const;
     void drawPillToggle (juce::Graphics&, juce::ToggleButton&, bool isLit, bool isHighlighted) const;
 };

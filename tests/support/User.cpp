@@ -21,6 +21,20 @@ std::vector<juce::AccessibilityHandler*> menuItemHandlers (bool onlyShown = fals
 
     return items;
 }
+/** Paints as the framework does, and keeps the face of every font that it is given. */
+class FontRecorder : public juce::LowLevelGraphicsSoftwareRenderer
+{
+public:
+    using LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+    void setFont (const juce::Font& font) override
+    {
+        faces.addIfNotAlreadyThere (font.getTypefaceName() + " " + font.getTypefaceStyle());
+        LowLevelGraphicsSoftwareRenderer::setFont (font);
+    }
+
+    juce::StringArray faces;
+};
 } // namespace
 
 std::unique_ptr<tsq::EditorBase> openEditor (Host& host)
@@ -44,6 +58,15 @@ void playWhileTicking (Host& host, tsq::EditorBase& editor, const Audio& input)
 juce::Image pictureOf (juce::Component& component, float scale)
 {
     return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+}
+
+juce::StringArray facesIn (juce::Component& component)
+{
+    FontRecorder recorder (
+        juce::Image (juce::Image::ARGB, std::max (1, component.getWidth()), std::max (1, component.getHeight()), true));
+    juce::Graphics g (recorder);
+    component.paintEntireComponent (g, false);
+    return recorder.faces;
 }
 
 bool samePicture (const juce::Image& a, const juce::Image& b)
@@ -140,6 +163,14 @@ void typeInto (tsq::Knob& knob, const juce::String& text)
     knob.valueLabel.showEditor();
     knob.valueLabel.getCurrentTextEditor()->setText (text, false);
     knob.valueLabel.hideEditor (false);
+}
+
+juce::TooltipWindow& showTooltip (tsq::EditorBase& editor, juce::SettableTooltipClient& control)
+{
+    auto& window = find<juce::TooltipWindow> (editor);
+    auto& component = dynamic_cast<juce::Component&> (control);
+    window.displayTip (component.localPointToGlobal (component.getLocalBounds().getCentre()), control.getTooltip());
+    return window;
 }
 
 juce::StringArray openMenuItems()

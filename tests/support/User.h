@@ -16,6 +16,9 @@ void playWhileTicking (Host& host, tsq::EditorBase& editor, const Audio& input);
 juce::Image pictureOf (juce::Component& component, float scale = 1.0f);
 bool samePicture (const juce::Image& a, const juce::Image& b);
 
+/** The faces, as family and style, of the fonts that a component and its children paint in. */
+juce::StringArray facesIn (juce::Component& component);
+
 /** All descendants of this type, hidden ones too, in the order they were added. */
 template <typename Type>
 std::vector<Type*> findAll (juce::Component& parent)
@@ -76,6 +79,9 @@ private:
 void click (juce::Button& button);
 
 void typeInto (tsq::Knob& knob, const juce::String& text);
+
+/** Shows the tip of a control in the editor's tooltip window, as a mouse that rests on the control would. */
+juce::TooltipWindow& showTooltip (tsq::EditorBase& editor, juce::SettableTooltipClient& control);
 
 /** The texts of the open menu's items, section headers included. */
 juce::StringArray openMenuItems();

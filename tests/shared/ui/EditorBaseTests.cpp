@@ -172,6 +172,26 @@ TEST_F (Editor, ClosingTakesItsOwnMenuOrDialogAndLeavesAnotherEditorsMenuOpen)
     runMessageLoop();
 }
 
+TEST_F (Editor, TooltipsAreInTheSuitesFaceAndHoldTheirText)
+{
+    const auto tip = header().zoomButton.getTooltip();
+    const auto withoutTip = pictureOf (*editor);
+    auto& tips = showTooltip (*editor, header().zoomButton);
+
+    const auto font = tsq::mediumFont (*editor, 16.0f);
+    EXPECT_EQ (facesIn (tips).joinIntoString (","), font.getTypefaceName() + " " + font.getTypefaceStyle());
+
+    // Measured in the face that it is drawn in, the box leaves a little room around the text, on one line.
+    const auto roomX = static_cast<float> (tips.getWidth()) - tsq::textWidth (font, tip);
+    const auto roomY = static_cast<float> (tips.getHeight()) - font.getHeight();
+    EXPECT_TRUE (roomX > 4.0f && roomX < 32.0f) << roomX;
+    EXPECT_TRUE (roomY > 4.0f && roomY < 16.0f) << roomY;
+    EXPECT_TRUE (editor->getLocalBounds().contains (tips.getBounds()));
+
+    const auto corner = tips.getPosition(); // Outside the rounding, where the editor shows through.
+    EXPECT_EQ (pictureOf (*editor).getPixelAt (corner.x, corner.y), withoutTip.getPixelAt (corner.x, corner.y));
+}
+
 TEST_F (Editor, TheZoomMenuStoresTheSizeReachedAndTheCornerDoesNot)
 {
     const auto preferred = [] { return TessaroProcessor::getZoomFile().loadFileAsString(); };
