@@ -28,17 +28,31 @@ void removeChildrenIf (juce::XmlElement& parent, Predicate shouldGo)
     }
 }
 
-/** A value tree cannot hold text nodes, and allocates whatever size a binary attribute claims. */
-void dropTextAndBinary (juce::XmlElement& element)
+/** Reading an attribute by its index walks the list from the start, so the names are taken off the head of a copy,
+    where they come in order at no cost. `twin` is that copy, and is left without attributes. */
+void dropBinary (juce::XmlElement& element, juce::XmlElement& twin)
+{
+    for (juce::String name; (name = twin.getAttributeName (0)).isNotEmpty();)
+    {
+        const juce::Identifier attribute (name);
+
+        if (name.startsWith ("base64:"))
+            element.removeAttribute (attribute);
+
+        twin.removeAttribute (attribute);
+    }
+
+    for (auto *child = element.getFirstChildElement(), *other = twin.getFirstChildElement(); child != nullptr;
+         child = child->getNextElement(), other = other->getNextElement())
+        dropBinary (*child, *other);
+}
+
+void dropText (juce::XmlElement& element)
 {
     element.deleteAllTextElements();
 
-    for (int i = element.getNumAttributes(); --i >= 0;)
-        if (const auto name = element.getAttributeName (i); name.startsWith ("base64:"))
-            element.removeAttribute (name);
-
     for (auto* child : element.getChildIterator())
-        dropTextAndBinary (*child);
+        dropText (*child);
 }
 
 bool isParameter (const juce::XmlElement& element) { return element.getTagName().equalsIgnoreCase (parameterTag); }
@@ -71,6 +85,13 @@ bool isEntryFor (const juce::XmlElement& element, const juce::String& id)
     return element.getStringAttribute (idAttribute) == id && isParameter (element);
 }
 } // namespace
+
+void dropTextAndBinary (juce::XmlElement& root)
+{
+    dropText (root);
+    juce::XmlElement twin (root);
+    dropBinary (root, twin);
+}
 
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes)
 {

@@ -15,6 +15,11 @@ inline constexpr auto valueAttribute = "value";
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
 
+/** Takes out what a value tree cannot hold: text nodes, and binary attributes, which make it allocate whatever size
+    they claim. One pass over the attributes, however many an element has, and a walk to each binary one, of which
+    the suite writes none. */
+void dropTextAndBinary (juce::XmlElement& root);
+
 /** Replaces whatever the document says about this parameter. */
 void setValue (juce::XmlElement& root, const juce::String& id, float value);
 

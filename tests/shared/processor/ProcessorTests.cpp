@@ -1,3 +1,4 @@
+#include "shared/processor/StateXml.h"
 #include "tests/main/RealTimeWatch.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
@@ -122,6 +123,24 @@ TEST (State, AnUntidyStateIsCleanedMigratedAndSavedComplete)
     EXPECT_NEAR (saved[probeId::tone], 8000.0f, 0.01f);
     EXPECT_EQ (saved[probeId::mode], 0.0f);
     EXPECT_EQ (saved[probeId::flip], 1.0f);
+}
+
+TEST (State, TextNodesAndBinaryAttributesGoInOnePassHoweverManyAttributesATagHas)
+{
+    constexpr int numAttributes = 400000; // Reading them by index, each from the head of the list, takes minutes.
+    const auto root =
+        juce::parseXML ("<Parameters base64:first='9.AAAA'" + juce::String::repeatedString (" a='1'", numAttributes)
+                        + " base64:last='2000000000.AAAA'>text"
+                          "<PARAM id='gain' base64:x='1.A' value='2'/></Parameters>");
+    ASSERT_NE (root, nullptr);
+
+    tsq::stateXml::dropTextAndBinary (*root);
+
+    EXPECT_EQ (root->getNumAttributes(), numAttributes);
+    EXPECT_FALSE (root->hasAttribute ("base64:first") || root->hasAttribute ("base64:last"));
+    ASSERT_EQ (root->getNumChildElements(), 1);
+    EXPECT_EQ (root->getFirstChildElement()->getNumAttributes(), 2);
+    EXPECT_EQ (root->getFirstChildElement()->getStringAttribute ("value"), "2");
 }
 
 TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
