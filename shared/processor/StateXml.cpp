@@ -7,13 +7,15 @@ namespace
 constexpr juce::uint32 hostBlockMagic = 0x21324356; // "VC2!"
 constexpr int hostBlockHeaderSize = 8;
 
-/** JUCE's parser recurses once for each level of nesting and expands entities without limit. */
+/** JUCE's parser recurses once for each level of nesting and expands entities without limit, and a tree looks each
+    property up by name as it is saved or changed, which takes time that grows with the square of their number. Every
+    element brings a '<' and every attribute an '=', so counting those bounds both before anything is parsed. */
 bool isSafeToParse (const juce::String& text)
 {
-    constexpr int maxTags = 1024; // Eight times the largest state of the suite.
     const std::string_view bytes (text.toRawUTF8());
+    const auto count = [&] (char c) { return std::count (bytes.begin(), bytes.end(), c); };
 
-    return std::count (bytes.begin(), bytes.end(), '<') <= maxTags && ! text.containsIgnoreCase ("<!ENTITY");
+    return count ('<') <= maxTags && count ('=') <= maxAttributes && ! text.containsIgnoreCase ("<!ENTITY");
 }
 
 template <typename Predicate>

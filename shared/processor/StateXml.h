@@ -10,6 +10,11 @@ inline constexpr auto parameterTag = "PARAM";
 inline constexpr auto idAttribute = "id";
 inline constexpr auto valueAttribute = "value";
 
+// About eight times what the largest state of the suite holds: TIRRANE's, with 125 tags and 248 attributes, two for
+// each of its parameters. A document with more of either is refused before it is parsed.
+inline constexpr int maxTags = 1024;
+inline constexpr int maxAttributes = 2048;
+
 // Both give null for anything that is not a parameter document. Otherwise the tags have their proper case, and text
 // nodes, binary attributes and parameters with a non-finite value are gone.
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);

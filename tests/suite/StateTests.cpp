@@ -1,9 +1,39 @@
+#include "shared/processor/StateXml.h"
 #include "tests/suite/EveryProduct.h"
 
 #include <thread>
 
 namespace test
 {
+namespace
+{
+/** A state with a preset name, a zoom and as many attributes in all, the others on children of this many each, or on
+    the root where that is 0. */
+juce::String stateWithAttributes (int numAttributes, int perChild)
+{
+    juce::String xml ("<Parameters presetName='Crafted' uiZoom='1.5'");
+    auto left = numAttributes - 2;
+
+    if (perChild == 0)
+        for (; left > 0; --left)
+            xml << " a" << left << "='1'";
+
+    xml << ">";
+
+    for (; left > 0; left -= perChild)
+    {
+        xml << "<extra";
+
+        for (int i = 0; i < std::min (left, perChild); ++i)
+            xml << " a" << i << "='1'";
+
+        xml << "/>";
+    }
+
+    return xml + "</Parameters>";
+}
+} // namespace
+
 TEST_P (EveryProduct, HasItsNameAndItsParametersReadBackTheirOwnText)
 {
     const auto instance = product.create();
@@ -70,6 +100,50 @@ TEST_P (EveryProduct, ADamagedStateChangesNothing)
     {
         host->restore (block);
         EXPECT_TRUE (host->save() == before) << "block " << &block - damaged;
+    }
+}
+
+TEST_P (EveryProduct, AStateWithTooManyAttributesChangesNothing)
+{
+    using tsq::stateXml::maxAttributes;
+    constexpr int fewPerTag = 4; // Few enough tags for their own bound.
+
+    const struct
+    {
+        const char* what;
+        int numAttributes, perChild;
+        bool isRefused;
+    } cases[] {
+        { "at the bound, on one tag", maxAttributes, 0, false },
+        { "past it, on one tag", maxAttributes + 1, 0, true },
+        { "at the bound, spread over tags", maxAttributes, fewPerTag, false },
+        { "past it, spread over tags", maxAttributes + 1, fewPerTag, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto host = product.open (product.busy);
+        auto& processor = host->base();
+        processor.presets.apply ({}); // A step that only a restore may take from the history.
+        processor.presets.setCurrentName ("Before");
+        processor.uiZoom = 1.25f;
+        ASSERT_TRUE (processor.history.canUndo());
+
+        const auto before = host->save();
+        host->restore (stateBlockOf (stateWithAttributes (c.numAttributes, c.perChild)));
+
+        if (c.isRefused)
+        {
+            EXPECT_TRUE (host->save() == before);
+            EXPECT_TRUE (processor.history.canUndo());
+        }
+        else
+        {
+            EXPECT_EQ (processor.presets.getCurrentName(), "Crafted");
+            EXPECT_EQ (processor.uiZoom, 1.5f);
+            EXPECT_FALSE (processor.history.canUndo());
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "shared/processor/StateXml.h"
 #include "shared/ui/Gesture.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
@@ -79,9 +80,11 @@ TEST_F (Presets, WhatCannotBeReadChangesNothing)
     write ("Foreign", "<Other><PARAM id='gain' value='3'/></Other>");
     write ("Torn", "<Parameters><PARAM id='gain' val");
     write ("../Outside", "<Parameters/>");
+    write ("Crowded", "<Parameters" + juce::String::repeatedString (" a='1'", tsq::stateXml::maxAttributes - 1)
+                          + "><PARAM id='gain' value='3'/></Parameters>");
     presets.loadPreset ("Loud");
 
-    for (const auto* name : { "Foreign", "Torn", "Missing", "../Outside" })
+    for (const auto* name : { "Foreign", "Torn", "Missing", "../Outside", "Crowded" })
     {
         presets.loadPreset (name);
         EXPECT_EQ (presets.getCurrentName(), "Loud") << name;
