@@ -90,7 +90,7 @@ void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement
     if (userPreset != nullptr && onUserPresetLoaded != nullptr)
         onUserPresetLoaded (*userPreset);
 
-    history.beginStep();
+    history.endStep();
 }
 
 void PresetManager::saveUserPreset (const juce::String& typedName)

@@ -42,7 +42,7 @@ TessaroProcessor::TessaroProcessor (const BusesProperties& buses,
                                     std::vector<PresetManager::FactoryPreset> factoryPresets,
                                     const juce::String& bypassId)
     : AudioProcessor (buses),
-      apvts (*this, &undoManager, tsq::stateXml::rootTag, std::move (layout)),
+      apvts (*this, nullptr, tsq::stateXml::rootTag, std::move (layout)),
       history (apvts, stateLock),
       presets (apvts, history, stateLock, std::move (factoryPresets), juce::StringArray (bypassId),
                tsq::userFiles::suiteFolder().getChildFile (names.presetFolder).getChildFile ("Presets")),
@@ -159,8 +159,9 @@ void TessaroProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     const juce::ScopedLock held (stateLock);
     restoreSessionAttributes (*state);
-    apvts.replaceState (juce::ValueTree::fromXml (*state)); // Clears the undo history, too.
+    apvts.replaceState (juce::ValueTree::fromXml (*state));
     snapSwitches();
+    history.clear(); // Undo never crosses a restore.
 }
 
 void TessaroProcessor::restoreSessionAttributes (juce::XmlElement& state)

@@ -48,15 +48,12 @@ public:
     static juce::File getZoomFile();
     static void savePreferredZoom (float zoom);
 
-    /** Guards `apvts.state` and its properties, the undo history and the preset name, since a host saves and restores
-        on a thread of its choosing. Recursive. Never take it in real-time processing, nor in a parameter's listener
-        or an attachment's callback: those run under the parameter's lock, which a restore takes after this one. */
+    /** Guards `apvts.state` and its properties and the preset name, since a host saves and restores on a thread of
+        its choosing; preset loads, undo and redo hold it, so that a save never catches half of one. Recursive. Never
+       take it in real-time processing, nor in a parameter's listener or an attachment's callback: those run under the
+       parameter's lock, which a restore takes after this one. */
     juce::CriticalSection stateLock;
 
-private:
-    juce::UndoManager undoManager;
-
-public:
     juce::AudioProcessorValueTreeState apvts;
     tsq::UndoHistory history;
     PresetManager presets;
@@ -89,7 +86,10 @@ private:
     void snapSwitches();
 
     void parameterValueChanged (int, float) override {}
-    void parameterGestureChanged (int, bool gestureIsStarting) override { history.gestureChanged (gestureIsStarting); }
+    void parameterGestureChanged (int index, bool gestureIsStarting) override
+    {
+        history.gestureChanged (index, gestureIsStarting);
+    }
 
     const juce::String productName;
     juce::RangedAudioParameter* const bypassParam;

@@ -1,35 +1,124 @@
 #include "shared/processor/UndoHistory.h"
 
-#include "shared/processor/StateXml.h"
-
 namespace tsq
 {
-UndoHistory::UndoHistory (juce::AudioProcessorValueTreeState& state, const juce::CriticalSection& stateLock)
-    : apvts (state),
-      undoManager (*state.undoManager),
-      lock (stateLock)
+/** One step: travelling it sets each parameter it holds, within a gesture, so that the host records the change. */
+class UndoHistory::Step : public juce::UndoableAction
 {
+public:
+    /** The values stand where the step ends: the user has just made them so. */
+    Step (UndoHistory& owner, std::vector<Change> stepChanges) : history (owner), changes (std::move (stepChanges)) {}
+
+    bool perform() override
+    {
+        if (! std::exchange (hasHappened, true))
+            for (const auto& change : changes)
+                history.replay (*change.parameter, change.after);
+
+        return true;
+    }
+
+    bool undo() override
+    {
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            history.replay (*change->parameter, change->before);
+
+        hasHappened = false;
+        return true;
+    }
+
+    int getSizeInUnits() override { return 1; }
+
+    juce::UndoableAction* createCoalescedAction (juce::UndoableAction* next) override
+    {
+        const auto* later = dynamic_cast<const Step*> (next);
+
+        if (later == nullptr)
+            return nullptr;
+
+        auto joined = changes;
+
+        for (const auto& change : later->changes)
+        {
+            const auto same = std::find_if (joined.begin(), joined.end(),
+                                            [&] (const auto& c) { return c.parameter == change.parameter; });
+
+            if (same != joined.end())
+                same->after = change.after;
+            else
+                joined.push_back (change);
+        }
+
+        return new Step (history, std::move (joined));
+    }
+
+private:
+    UndoHistory& history;
+    const std::vector<Change> changes;
+    bool hasHappened = true;
+};
+
+UndoHistory::UndoHistory (juce::AudioProcessorValueTreeState& state, const juce::CriticalSection& lockOfTheState)
+    : parameters (state.processor.getParameters()),
+      stateLock (lockOfTheState),
+      openGestures (static_cast<size_t> (parameters.size()), 0)
+{
+    openStep.reserve (static_cast<size_t> (parameters.size()));
+}
+
+void UndoHistory::gestureChanged (int parameterIndex, bool isStarting)
+{
+    if (! juce::MessageManager::existsAndIsCurrentThread()
+        || ! juce::isPositiveAndBelow (parameterIndex, parameters.size()))
+        return;
+
+    const juce::ScopedLock held (historyLock);
+
+    if (isTravelling)
+        return;
+
+    auto& open = openGestures[static_cast<size_t> (parameterIndex)];
+
+    if (isStarting)
+    {
+        numOpenGestures += open++ == 0 ? 1 : 0;
+        cover (parameterIndex);
+    }
+    else if (open > 0)
+    {
+        numOpenGestures -= --open == 0 ? 1 : 0;
+        closeStepIfDone();
+    }
 }
 
 void UndoHistory::beginStep()
 {
-    const juce::ScopedLock held (lock);
-    writeValuesToTree (&undoManager);
-    undoManager.beginNewTransaction();
+    const juce::ScopedLock held (historyLock);
+
+    if (numHolds++ == 0)
+        for (int i = 0; i < parameters.size(); ++i)
+            cover (i);
 }
 
-void UndoHistory::gestureChanged (bool isStarting)
+void UndoHistory::endStep()
 {
-    const juce::ScopedTryLock attempt (lock);
+    const juce::ScopedLock held (historyLock);
 
-    if (! attempt.isLocked())
-        return;
+    if (numHolds > 0 && --numHolds == 0)
+        closeStepIfDone();
+}
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
-        writeValuesToTree (&undoManager);
+int UndoHistory::getRevision() const
+{
+    const juce::ScopedLock held (historyLock);
+    return revision;
+}
 
-    if (isStarting)
-        undoManager.beginNewTransaction();
+void UndoHistory::joinNextStepTo (int mark)
+{
+    const juce::ScopedLock held (historyLock);
+
+    joinableRevision = mark == revision && undoManager.canUndo() ? mark : -1;
 }
 
 void UndoHistory::undo() { travel (Direction::back); }
@@ -37,39 +126,111 @@ void UndoHistory::redo() { travel (Direction::forward); }
 
 bool UndoHistory::canUndo() const
 {
-    const juce::ScopedLock held (lock);
+    const juce::ScopedLock held (historyLock);
     return undoManager.canUndo();
 }
 
 bool UndoHistory::canRedo() const
 {
-    const juce::ScopedLock held (lock);
+    const juce::ScopedLock held (historyLock);
     return undoManager.canRedo();
+}
+
+void UndoHistory::clear()
+{
+    const juce::ScopedLock held (historyLock);
+    undoManager.clearUndoHistory();
+    openStep.clear();
+    joinableRevision = -1;
+    ++revision;
+    coverOpenGestures();
+}
+
+void UndoHistory::cover (int parameterIndex)
+{
+    auto* parameter = parameters.getUnchecked (parameterIndex);
+
+    if (std::none_of (openStep.begin(), openStep.end(), [&] (const auto& c) { return c.parameter == parameter; }))
+    {
+        const auto now = parameter->getValue();
+        openStep.push_back ({ parameter, now, now });
+    }
+}
+
+void UndoHistory::coverOpenGestures()
+{
+    for (int i = 0; i < parameters.size(); ++i)
+        if (openGestures[static_cast<size_t> (i)] > 0 || numHolds > 0)
+            cover (i);
+}
+
+void UndoHistory::closeStepIfDone()
+{
+    if (numOpenGestures == 0 && numHolds == 0)
+        record();
+}
+
+void UndoHistory::record()
+{
+    std::vector<Change> changes;
+
+    for (auto change : openStep)
+        if ((change.after = change.parameter->getValue()) != change.before)
+            changes.push_back (change);
+
+    openStep.clear();
+    const auto joinsLast = std::exchange (joinableRevision, -1) == revision;
+
+    if (changes.empty())
+        return;
+
+    if (! joinsLast)
+        undoManager.beginNewTransaction();
+
+    undoManager.perform (new Step (*this, std::move (changes)));
+    ++revision;
 }
 
 void UndoHistory::travel (Direction direction)
 {
-    const juce::ScopedLock held (lock);
-    writeValuesToTree (&undoManager);
+    const juce::ScopedLock state (stateLock); // So that a host never saves half a step.
+    std::vector<Replay> replays;
 
-    if (direction == Direction::back)
-        undoManager.undo();
-    else
-        undoManager.redo();
+    {
+        const juce::ScopedLock held (historyLock);
+        record(); // Whatever a gesture that is still open has done so far.
 
-    // On a skewed range a parameter lands a rounding error away from the tree's value. Recorded, that would wipe redo.
-    writeValuesToTree (nullptr);
+        if (direction == Direction::back)
+            undoManager.undo();
+        else
+            undoManager.redo();
+
+        ++revision;
+        replays = std::exchange (pendingReplays, {});
+        isTravelling = true;
+    }
+
+    // Without the history's lock, which a parameter's gesture callback takes under the parameter's own.
+    for (const auto& replay : replays)
+    {
+        if (! replay.isInGesture)
+            replay.parameter->beginChangeGesture();
+
+        replay.parameter->setValueNotifyingHost (replay.value);
+
+        if (! replay.isInGesture)
+            replay.parameter->endChangeGesture();
+    }
+
+    const juce::ScopedLock held (historyLock);
+    isTravelling = false;
+    coverOpenGestures();
 }
 
-void UndoHistory::writeValuesToTree (juce::UndoManager* recorder)
+void UndoHistory::replay (juce::AudioProcessorParameter& parameter, float value)
 {
-    // Not through copyState: that takes the tree's own lock, which a restore takes before a parameter's.
-    const juce::Identifier id (stateXml::idAttribute), value (stateXml::valueAttribute);
-
-    for (auto entry : apvts.state)
-        if (const auto* raw = apvts.getRawParameterValue (entry[id].toString()))
-            if (const auto now = raw->load();
-                entry.hasType (stateXml::parameterTag) && static_cast<float> (entry[value]) != now)
-                entry.setProperty (value, now, recorder);
+    // A gesture that is still open already tells the host; a second would overlap it.
+    const auto isInGesture = openGestures[static_cast<size_t> (parameter.getParameterIndex())] > 0;
+    pendingReplays.push_back ({ &parameter, value, isInGesture });
 }
 } // namespace tsq

@@ -38,7 +38,7 @@ TEST_F (KyrrelViews, DraggingTheMicrophoneMovesBothItsParametersInOneUndoStep)
 
     pointer.doubleClick ({ 150.0f, 150.0f });
     expectAt (30, 15);
-    EXPECT_EQ (gestures.numChangesOutside, 2); // The undo's.
+    EXPECT_EQ (gestures.numChangesOutside, 0); // The undo's are gestures too, for the host to record.
 }
 
 TEST_F (KyrrelViews, WithoutACabinetThereIsNoMicrophoneToMove)
