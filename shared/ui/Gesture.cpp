@@ -1,5 +1,7 @@
 #include "shared/ui/Gesture.h"
 
+#include "shared/processor/TessaroProcessor.h"
+
 namespace tsq
 {
 namespace
@@ -9,6 +11,12 @@ void setNormalisedAsGesture (juce::RangedAudioParameter& parameter, float normal
     parameter.beginChangeGesture();
     parameter.setValueNotifyingHost (normalised);
     parameter.endChangeGesture();
+}
+
+UndoHistory* historyOf (juce::AudioProcessor& processor)
+{
+    auto* suites = dynamic_cast<TessaroProcessor*> (&processor);
+    return suites != nullptr ? &suites->history : nullptr;
 }
 } // namespace
 
@@ -33,6 +41,30 @@ void Gesture::set (juce::RangedAudioParameter& parameter, float value) const
         parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
     else
         setAsGesture (parameter, value);
+}
+
+WheelBurst::WheelBurst (juce::AudioProcessor& processor) : history (historyOf (processor)) {}
+
+void WheelBurst::turn (const juce::MouseEvent& event, const std::function<void()>& change)
+{
+    if (history == nullptr)
+    {
+        change();
+        return;
+    }
+
+    const auto continues =
+        event.eventTime - std::exchange (lastTurn, event.eventTime) <= juce::RelativeTime::milliseconds (maxPauseMs);
+    const auto before = history->getRevision();
+
+    history->joinNextStepTo (continues ? mark : -1);
+    change();
+    history->joinNextStepTo (-1); // A turn that changed nothing must not leave the way open to another control.
+
+    if (const auto after = history->getRevision(); after != before)
+        mark = after;
+    else if (! continues)
+        mark = -1;
 }
 
 void setAsGesture (juce::RangedAudioParameter& parameter, float value)

@@ -4,6 +4,8 @@
 
 namespace tsq
 {
+class UndoHistory;
+
 /** One edit by the user, such as a drag: one undo step, and one touch for the host's automation. It ends when it is
     destroyed at the latest, so a view that holds one may be closed at any moment. Values are in real units. */
 class Gesture
@@ -25,6 +27,27 @@ private:
     juce::Array<juce::RangedAudioParameter*> held;
 
     JUCE_DECLARE_NON_COPYABLE (Gesture)
+};
+
+/** Makes the turns of the wheel on one control that follow each other closely one undo step, while each stays a
+    gesture of its own for the host, as JUCE's slider sends them. */
+class WheelBurst
+{
+public:
+    /** Without the suite's processor, each turn is a step of its own. */
+    explicit WheelBurst (juce::AudioProcessor& processor);
+
+    /** Makes the change that a wheel event asks for. */
+    void turn (const juce::MouseEvent& event, const std::function<void()>& change);
+
+    static constexpr int maxPauseMs = 500;
+
+private:
+    UndoHistory* const history;
+    juce::Time lastTurn;
+    int mark = -1; // The history's revision after this control's latest step.
+
+    JUCE_DECLARE_NON_COPYABLE (WheelBurst)
 };
 
 /** A complete gesture, as for a click or a menu choice. */

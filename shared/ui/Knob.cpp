@@ -1,6 +1,5 @@
 #include "shared/ui/Knob.h"
 
-#include "shared/ui/Gesture.h"
 #include "shared/ui/Look.h"
 
 namespace tsq
@@ -14,7 +13,8 @@ constexpr int pixelsForFullRange = 220;
 
 Knob::Knob (juce::AudioProcessorValueTreeState& state, const juce::String& paramID, const juce::String& caption,
             const juce::String& tooltip)
-    : name (caption),
+    : slider (state.processor),
+      name (caption),
       parameter (state.getParameter (paramID))
 {
     setComponentID (paramID);

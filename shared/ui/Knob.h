@@ -1,16 +1,31 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "shared/ui/Gesture.h"
 
 namespace tsq
 {
 /** A dial bound to a parameter, above its caption and its value, which a double click opens for typing.
 
-    Here, as for every attachment in the suite, JUCE's parameter attachment is made without the undo manager: it would
-    call that without the state lock, and the processor starts an undo step for each gesture anyway. */
+    Here, as for every attachment in the suite, JUCE's parameter attachment is made without an undo manager: the
+    processor's history records each gesture itself. */
 class Knob : public juce::Component, private juce::Slider::Listener
 {
 public:
+    /** A rotary slider whose closely following turns of the wheel are one undo step. */
+    class Dial : public juce::Slider
+    {
+    public:
+        explicit Dial (juce::AudioProcessor& processor) : wheelBurst (processor) {}
+
+        void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override
+        {
+            wheelBurst.turn (e, [&] { Slider::mouseWheelMove (e, wheel); });
+        }
+
+    private:
+        WheelBurst wheelBurst;
+    };
+
     Knob (juce::AudioProcessorValueTreeState& state, const juce::String& paramID, const juce::String& caption,
           const juce::String& tooltip);
     ~Knob() override;
@@ -35,7 +50,7 @@ public:
     std::function<juce::String()> textFn; // Supplies the value text in place of the parameter.
     std::function<void()> onChange;
 
-    juce::Slider slider;
+    Dial slider;
     juce::Label valueLabel;
     juce::String name;
     juce::RangedAudioParameter* const parameter; // Null if the ID is unknown; the knob then changes nothing.

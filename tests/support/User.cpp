@@ -4,6 +4,8 @@ namespace test
 {
 namespace
 {
+juce::int64 clockMs = 0; // The time of events, a millisecond apart: a slider ignores a wheel event as old as the last.
+
 /** JUCE's menu classes are private; their items can be reached the way a screen reader reaches them.
     A menu hides as it closes, and goes with its callback a moment later. */
 std::vector<juce::AccessibilityHandler*> menuItemHandlers (bool onlyShown = false)
@@ -89,8 +91,6 @@ juce::MouseEvent Pointer::event (int numClicks) const
 {
     using Source = juce::MouseInputSource;
 
-    // A slider ignores a wheel event that has the time of the one before.
-    static juce::int64 clockMs = 0;
     const juce::Time now (++clockMs);
 
     return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, modifiers, Source::defaultPressure,
@@ -138,6 +138,12 @@ Pointer& Pointer::wheel (Point position, float deltaY)
 {
     at = position;
     target.mouseWheelMove (event(), { 0.0f, deltaY, false, false, false });
+    return *this;
+}
+
+Pointer& Pointer::pause (int milliseconds)
+{
+    clockMs += milliseconds;
     return *this;
 }
 

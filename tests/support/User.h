@@ -65,6 +65,7 @@ public:
     Pointer& drag (Point from, Point to) { return press (from).dragTo ((from + to) / 2.0f).dragTo (to).release(); }
     Pointer& doubleClick (Point position);
     Pointer& wheel (Point position, float deltaY);
+    Pointer& pause (int milliseconds); // Between the times of two events; no time passes.
     Pointer& leave();
 
 private:

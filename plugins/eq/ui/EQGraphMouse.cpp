@@ -165,7 +165,8 @@ void EQGraphView::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWh
         return;
 
     const auto turn = wheel.isReversed ? -wheel.deltaY : wheel.deltaY;
-    write (band, id::q, juce::jlimit (minQ, maxQ, processor.bandSettings (band).q * std::exp (qPerWheelTurn * turn)));
+    const auto q = juce::jlimit (minQ, maxQ, processor.bandSettings (band).q * std::exp (qPerWheelTurn * turn));
+    wheelBurst.turn (e, [&] { write (band, id::q, q); });
 
     if (band == dragBand) // Or the next move of a pass filter would undo the turn.
         anchorQ (e.position.y);

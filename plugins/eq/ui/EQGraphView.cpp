@@ -15,7 +15,7 @@ constexpr float spectrumRangeDb = 84.0f;
 constexpr float spectrumRestsAt = 1.02f; // Of the plot's height: just below it.
 } // namespace
 
-EQGraphView::EQGraphView (TirraneAudioProcessor& p) : processor (p), analyser (p.analyserFeed)
+EQGraphView::EQGraphView (TirraneAudioProcessor& p) : processor (p), analyser (p.analyserFeed), wheelBurst (p)
 {
     setTooltip ("Drag a point to shape it. Wheel: Q. Double-click a point: next type. "
                 "Double-click empty space: new band. Right-click: menu");

@@ -57,7 +57,8 @@ private:
     eq::ResponseCurves curves;
 
     int selectedBand = 0, hoverBand = -1, dragBand = -1;
-    tsq::Gesture drag;   // Opens once the press has moved.
+    tsq::Gesture drag; // Opens once the press has moved. A turn of the wheel meanwhile joins its undo step.
+    tsq::WheelBurst wheelBurst;
     bool dragsQ = false; // Rather than the gain. Fixed for the drag, even if the band's type changes under it.
     float dragStartQ = 0.7f, dragStartY = 0.0f;
 

@@ -105,13 +105,31 @@ TEST_F (TirraneEditor, ClosingInTheMiddleOfADragEndsBothGestures)
     editor.reset();
 }
 
-TEST_F (TirraneEditor, TheWheelChangesTheQOfThePointUnderIt)
+TEST_F (TirraneEditor, TheWheelChangesTheQOfThePointUnderItInOneUndoStepForABurstOrADrag)
 {
     pointer.wheel ({ 500.0f, 20.0f }, 1.0f);
     EXPECT_EQ (gestures.numBegun, 0);
 
-    pointer.wheel (graph.nodePosition (2), 0.5f);
+    const auto node = graph.nodePosition (2);
+    pointer.wheel (node, 0.5f);
     EXPECT_NEAR (get (2, id::q), 0.7f * std::exp (0.6f), 0.001f);
+    pointer.wheel (node, 0.5f).wheel (node, 0.5f);
+    const auto flickedQ = get (2, id::q);
+
+    pointer.press (node).dragTo (node.translated (0.0f, -30.0f)).wheel (node, 0.5f);
+    pointer.dragTo (node.translated (0.0f, -60.0f)).release();
+    EXPECT_GT (get (2, id::q), flickedQ);
+    EXPECT_GT (get (2, id::gain), 6.0f);
+
+    auto& history = rig.processor.history;
+    history.undo();
+    EXPECT_EQ (get (2, id::q), flickedQ);
+    EXPECT_EQ (get (2, id::gain), 0.0f);
+    EXPECT_LT (graph.nodePosition (2).getDistanceFrom (node), 0.01f);
+
+    history.undo();
+    EXPECT_NEAR (get (2, id::q), 0.7f, 0.001f);
+    EXPECT_FALSE (history.canUndo());
 }
 
 TEST_F (TirraneEditor, ADoubleClickStepsAPointsTypeOrTakesTheNearestFreeBand)

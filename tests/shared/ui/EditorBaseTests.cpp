@@ -65,6 +65,43 @@ TEST_F (Editor, ADragAndATypedValueAreOneUndoStepEach)
     EXPECT_EQ (gestures.numOpen() + gestures.numMismatched, 0);
 }
 
+TEST_F (Editor, TurnsOfTheWheelThatFollowCloselyOnOneKnobAreOneUndoStep)
+{
+    auto& history = rig.processor.history;
+    Pointer gain (knob (probeId::gain).slider), tone (knob (probeId::tone).slider);
+    const juce::Point middle { 50.0f, 50.0f };
+    std::vector<float> gainAfter { 0.0f };
+
+    const auto flick = [&] (int numTurns)
+    {
+        for (int turn = 0; turn < numTurns; ++turn)
+            gain.wheel (middle, 0.1f);
+
+        gainAfter.push_back (rig.get (probeId::gain));
+    };
+
+    flick (10);
+    gain.pause (tsq::WheelBurst::maxPauseMs + 1);
+    flick (3);
+    tone.wheel (middle, 0.1f);
+    flick (1);
+    EXPECT_EQ (gestures.numBegun, 15); // As JUCE's slider sends them.
+    EXPECT_EQ (gestures.numOpen() + gestures.numMismatched, 0);
+
+    history.undo();
+    EXPECT_EQ (rig.get (probeId::gain), gainAfter[2]);
+    history.undo();
+    EXPECT_NEAR (rig.get (probeId::tone), 8000.0f, 0.01f);
+
+    for (const auto step : { 1, 0 })
+    {
+        history.undo();
+        EXPECT_EQ (rig.get (probeId::gain), gainAfter[static_cast<size_t> (step)]) << step;
+    }
+
+    EXPECT_FALSE (history.canUndo());
+}
+
 TEST_F (Editor, AutomationMovesTheDialButNotTheTextBeingTyped)
 {
     auto& gain = knob (probeId::gain);
