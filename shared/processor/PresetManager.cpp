@@ -121,7 +121,7 @@ void PresetManager::deleteUserPreset (const juce::String& name)
     if (name.isEmpty() || isFactoryPreset (name) || ! tsq::userFiles::moveToTrash (fileFor (name)))
         return;
 
-    const juce::ScopedLock held (lock);
+    const juce::ScopedLock held (nameLock);
 
     if (currentName == name)
         currentName.clear();
@@ -129,13 +129,13 @@ void PresetManager::deleteUserPreset (const juce::String& name)
 
 juce::String PresetManager::getCurrentName() const
 {
-    const juce::ScopedLock held (lock);
+    const juce::ScopedLock held (nameLock);
     return currentName;
 }
 
 void PresetManager::setCurrentName (const juce::String& name)
 {
-    const juce::ScopedLock held (lock);
+    const juce::ScopedLock held (nameLock);
     currentName = name;
 }
 

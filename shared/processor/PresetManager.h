@@ -64,5 +64,8 @@ private:
     tsq::UndoHistory& history;
     const juce::CriticalSection& lock;
     const juce::StringArray excludedIds;
+
+    // Its own lock, held only to copy, so that an editor's tick never waits while a host saves or restores.
+    juce::CriticalSection nameLock;
     juce::String currentName;
 };

@@ -48,10 +48,10 @@ public:
     static juce::File getZoomFile();
     static void savePreferredZoom (float zoom);
 
-    /** Guards `apvts.state` and its properties and the preset name, since a host saves and restores on a thread of
-        its choosing; preset loads, undo and redo hold it, so that a save never catches half of one. Recursive. Never
-       take it in real-time processing, nor in a parameter's listener or an attachment's callback: those run under the
-       parameter's lock, which a restore takes after this one. */
+    /** Guards `apvts.state` and its properties, since a host saves and restores on a thread of its choosing; preset
+        loads, undo and redo hold it, so that a save never catches half of one. Recursive. Never take it in real-time
+        processing, nor in a parameter's listener or an attachment's callback: those run under the parameter's lock,
+        which a restore takes after this one. An editor's tick does not take it either. */
     juce::CriticalSection stateLock;
 
     juce::AudioProcessorValueTreeState apvts;

@@ -1,5 +1,7 @@
 #include "tests/suite/EveryProduct.h"
 
+#include <thread>
+
 namespace test
 {
 namespace
@@ -60,6 +62,32 @@ TEST_P (EveryProduct, EveryViewPaintsFollowsTheSignalAndChangesNoParameter)
         playWhileTicking (*host, *editor, constant (INFINITY, 2000));
         pictureOf (*editor, 0.6f); // Must not hang on what the meters then publish.
     }
+}
+
+TEST_P (EveryProduct, AnEditorTicksWhileAHostThreadHoldsTheStateThatItHasJustRestored)
+{
+    const auto host = product.open (product.busy);
+    const auto editor = openEditor (*host);
+    const auto saved = host->save();
+    host->base().presets.loadPreset ("Init");
+
+    juce::WaitableEvent restored, ticked;
+    auto tickedInTime = false;
+    std::jthread hostThread (
+        [&]
+        {
+            const juce::ScopedLock saving (host->base().stateLock); // As a long save would.
+            host->restore (saved);
+            restored.signal();
+            tickedInTime = ticked.wait (10'000); // Only so that a tick that waits cannot hang the test.
+        });
+
+    ASSERT_TRUE (restored.wait (10'000));
+    editor->timerCallback();
+    ticked.signal();
+    hostThread.join();
+
+    EXPECT_TRUE (tickedInTime);
 }
 
 TEST_P (EveryProduct, ClosingTheEditorInTheMiddleOfAnyDragLeavesNoGestureOpen)
