@@ -6,6 +6,15 @@ else()
     find_package(JUCE CONFIG REQUIRED)
 endif()
 
+# A plug-in's shared code links the plug-in client. On JUCE 8 the client passes on the sources of every module beneath
+# it, which would compile JUCE again into each bundle, and with other definitions. Cut that tie: each format's wrapper
+# still compiles in the bundle, and all the rest of JUCE comes from juce_modules.
+get_target_property(pluginClient juce::juce_audio_plugin_client ALIASED_TARGET)
+if(NOT pluginClient)
+    set(pluginClient juce::juce_audio_plugin_client)
+endif()
+set_property(TARGET ${pluginClient} PROPERTY INTERFACE_LINK_LIBRARIES "")
+
 add_library(juce_modules STATIC)
 target_link_libraries(juce_modules PRIVATE juce::juce_audio_utils juce::juce_dsp)
 
