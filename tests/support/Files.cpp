@@ -37,4 +37,32 @@ juce::File wavFile (const juce::String& name, const Audio& audio, int rate, int 
 
     return writeFile (name + ".wav", out);
 }
+
+juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bits,
+                          const juce::StringPairArray& metadata)
+{
+    juce::MemoryBlock bytes;
+    {
+        constexpr double rate = 44100.0;
+#if JUCE_MAJOR_VERSION >= 8
+        auto options = juce::AudioFormatWriterOptions()
+                           .withSampleRate (rate)
+                           .withNumChannels (audio.getNumChannels())
+                           .withBitsPerSample (bits);
+
+        for (const auto& key : metadata.getAllKeys())
+            options = options.withMetadata (key, metadata[key]);
+
+        std::unique_ptr<juce::OutputStream> stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+        const auto writer = format.createWriterFor (stream, options);
+#else
+        const std::unique_ptr<juce::AudioFormatWriter> writer (
+            format.createWriterFor (new juce::MemoryOutputStream (bytes, false), rate,
+                                    static_cast<unsigned> (audio.getNumChannels()), bits, metadata, 0));
+#endif
+        jassert (writer != nullptr);
+        writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    }
+    return bytes;
+}
 } // namespace test

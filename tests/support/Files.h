@@ -9,4 +9,8 @@ juce::File writeFile (const juce::String& name, const juce::MemoryOutputStream& 
 
 /** Adds ".wav" to the name. Written by hand, so that the header can lie about the length. */
 juce::File wavFile (const juce::String& name, const Audio& audio, int rate = 48000, int claimedBytes = 0);
+
+/** The audio as the format's own writer lays it out, at 44.1 kHz, with the metadata that the format understands. */
+juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bits,
+                          const juce::StringPairArray& metadata);
 } // namespace test

@@ -28,14 +28,7 @@ juce::MemoryBlock healthyFile (juce::AudioFormat&& format, int bits, int numChan
                        { "MidiUnityNote", "60" },
                        { juce::WavAudioFormat::riffInfoTitle, "Cabinet" } });
 
-    const auto audio = noise (-18.0, 32, 1, numChannels);
-    juce::MemoryBlock bytes;
-    std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (
-        new juce::MemoryOutputStream (bytes, false), 44100.0, static_cast<unsigned> (numChannels), bits, metadata, 0));
-
-    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    writer.reset();
-    return bytes;
+    return encode (format, noise (-18.0, 32, 1, numChannels), bits, metadata);
 }
 
 juce::File fileOf (const juce::String& name, const juce::MemoryBlock& data)
