@@ -40,6 +40,7 @@ if(NOT JUCE_SOURCE_DIR AND onLinux)
 endif()
 
 if(TSQ_SANITIZE MATCHES "undefined")
-    # JUCE's FLAC reader shifts negative samples.
-    target_compile_options(juce_modules PRIVATE -fno-sanitize=shift-base)
+    # JUCE's FLAC reader shifts negative samples, and its own copy of the decoder reads reserved codes into enums
+    # before it rejects them.
+    target_compile_options(juce_modules PRIVATE -fno-sanitize=shift-base,enum)
 endif()
