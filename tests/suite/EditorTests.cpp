@@ -1,7 +1,5 @@
 #include "tests/suite/EveryProduct.h"
 
-#include <thread>
-
 namespace test
 {
 namespace
@@ -71,23 +69,7 @@ TEST_P (EveryProduct, AnEditorTicksWhileAHostThreadHoldsTheStateThatItHasJustRes
     const auto saved = host->save();
     host->base().presets.loadPreset ("Init");
 
-    juce::WaitableEvent restored, ticked;
-    auto tickedInTime = false;
-    std::jthread hostThread (
-        [&]
-        {
-            const juce::ScopedLock saving (host->base().stateLock); // As a long save would.
-            host->restore (saved);
-            restored.signal();
-            tickedInTime = ticked.wait (10'000); // Only so that a tick that waits cannot hang the test.
-        });
-
-    ASSERT_TRUE (restored.wait (10'000));
-    editor->timerCallback();
-    ticked.signal();
-    hostThread.join();
-
-    EXPECT_TRUE (tickedInTime);
+    EXPECT_TRUE (host->restoreAndHoldTheStateWhile (saved, [&] { editor->timerCallback(); }));
 }
 
 TEST_P (EveryProduct, ClosingTheEditorInTheMiddleOfAnyDragLeavesNoGestureOpen)

@@ -1,5 +1,7 @@
 #include "tests/support/Rig.h"
 
+#include <thread>
+
 namespace test
 {
 namespace
@@ -132,6 +134,31 @@ juce::MemoryBlock Host::save() const
 void Host::restore (const juce::MemoryBlock& state)
 {
     owned->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
+bool Host::restoreAndHoldTheStateWhile (const juce::MemoryBlock& state, const std::function<void()>& work)
+{
+    constexpr int hangGuardMs = 10'000; // Only so that work that waits cannot hang the test.
+    juce::WaitableEvent restored, worked;
+    auto workedInTime = false;
+
+    std::jthread hostThread (
+        [&]
+        {
+            const juce::ScopedLock saving (owned->stateLock);
+            restore (state);
+            restored.signal();
+            workedInTime = worked.wait (hangGuardMs);
+        });
+
+    const auto wasRestored = restored.wait (hangGuardMs);
+
+    if (wasRestored)
+        work();
+
+    worked.signal();
+    hostThread.join();
+    return wasRestored && workedInTime;
 }
 
 juce::MemoryBlock stateBlockOf (const juce::String& xmlText)

@@ -3,6 +3,8 @@
 #include "shared/processor/TessaroProcessor.h"
 #include "tests/support/Signals.h"
 
+#include <functional>
+
 namespace test
 {
 using Values = PresetManager::Values;
@@ -46,6 +48,11 @@ public:
 
     juce::MemoryBlock save() const;
     void restore (const juce::MemoryBlock& state);
+
+    /** Restores on a thread of its own, which then goes on holding the state lock, as a long save would, while this
+        thread does the work. False if the restore or the work did not finish within ten seconds, as when the work waits
+       for the lock. */
+    bool restoreAndHoldTheStateWhile (const juce::MemoryBlock& state, const std::function<void()>& work);
 
     TessaroProcessor& base() const { return *owned; }
     const Setup& getSetup() const { return current; }

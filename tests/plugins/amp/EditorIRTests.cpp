@@ -6,8 +6,6 @@
 #include "tests/plugins/amp/EditorRig.h"
 #include "tests/support/Files.h"
 
-#include <thread>
-
 namespace test
 {
 namespace id = amp::id;
@@ -109,23 +107,8 @@ TEST_F (KyrrelIRFiles, ATickNeedNotWaitForAHostThreadThatHoldsTheStateItHasJustR
     const auto withSecond = other.save();
     setAndTick ({ { id::cab, 3 } });
 
-    juce::WaitableEvent restored, ticked;
-    auto tickedInTime = false;
-    std::jthread host (
-        [&]
-        {
-            const juce::ScopedLock saving (rig.processor.stateLock); // As a long save would.
-            rig.restore (withSecond);
-            restored.signal();
-            tickedInTime = ticked.wait (10'000); // Only so that a tick that waits cannot hang the test.
-        });
-
-    ASSERT_TRUE (restored.wait (10'000));
-    dynamic_cast<KyrrelAudioProcessorEditor&> (*editor).tick();
-    ticked.signal();
-    host.join();
-
-    EXPECT_TRUE (tickedInTime);
+    EXPECT_TRUE (rig.restoreAndHoldTheStateWhile (withSecond,
+                                                  [&] { dynamic_cast<KyrrelAudioProcessorEditor&> (*editor).tick(); }));
     EXPECT_TRUE (isShown (get<amp::IRView>()));
     EXPECT_EQ (shown(), "Cabs|Second|2 of 2");
     EXPECT_EQ (get<amp::ToneView>().getCaption(), "");
