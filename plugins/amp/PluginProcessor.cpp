@@ -55,8 +55,8 @@ void KyrrelAudioProcessor::prepareDsp (double newSampleRate, int maxBlock, int /
     engine.prepare (sampleRate, oversampler.getFactor());
 
     {
-        const juce::ScopedLock held (stateLock);
-        cabinet.prepare (sampleRate, maxBlock, params.getCabSelection(), getUserIR());
+        const juce::ScopedLock held (stateLock); // So that the first response is of one whole state.
+        cabinet.prepare (sampleRate, maxBlock, params.getCabSelection());
     }
 
     room.prepare (sampleRate, params.getRoomAmount());
@@ -110,7 +110,7 @@ void KyrrelAudioProcessor::runCabinet (float* mono, int numSamples)
 {
     const auto isOffline = isNonRealtime();
 
-    if (isOffline) // A bounce outruns the loader's timer.
+    if (isOffline) // A bounce outruns the loader's timer. The audio thread never waits for the state, even here.
         updateCab();
 
     cabinet.process (mono, numSamples, params.getCabSelection(), isOffline);
@@ -134,14 +134,18 @@ void KyrrelAudioProcessor::publishReadings (const amp::InputStage::Peaks& inputP
 void KyrrelAudioProcessor::Loader::timerCallback()
 {
     if (! owner.isNonRealtime())
-        owner.updateCab();
+        owner.updateCabUnlessStateIsHeld();
 }
 
-void KyrrelAudioProcessor::updateCab()
+void KyrrelAudioProcessor::updateCabUnlessStateIsHeld()
 {
-    const juce::ScopedLock held (stateLock); // Throughout, so that no build is of half a preset or an outdated one.
-    cabinet.update (params.getCabSelection(), getUserIR());
+    // Another thread that holds the state may be halfway through a restore or a preset. The message thread does not
+    // wait for it to finish, and the loader builds the whole of it at a later poll.
+    if (const juce::ScopedTryLock attempt (stateLock); attempt.isLocked())
+        updateCab();
 }
+
+void KyrrelAudioProcessor::updateCab() { cabinet.update (params.getCabSelection()); }
 
 int KyrrelAudioProcessor::getActiveCab() const { return params.getCabSelection().activeCab (cabinet.hasUserIR()); }
 
@@ -152,7 +156,7 @@ void KyrrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, cons
 }
 
 // On the thread that changed the tree. Each of them holds the state lock, so taking it again waits for nothing.
-void KyrrelAudioProcessor::publishUserIR() { cabinet.setUserIRLabel (getUserIR().label()); }
+void KyrrelAudioProcessor::publishUserIR() { cabinet.setUserIR (getUserIR()); }
 
 amp::UserIR KyrrelAudioProcessor::getUserIR() const
 {
@@ -175,7 +179,7 @@ juce::String KyrrelAudioProcessor::loadIR (const juce::File& file)
     if (params.getCabSelection().choice != amp::CabChoice::yourIR)
         tsq::setAsGesture (*apvts.getParameter (amp::id::cab), static_cast<float> (amp::CabChoice::yourIR));
 
-    updateCab();
+    updateCabUnlessStateIsHeld();
     return {};
 }
 

@@ -15,8 +15,9 @@
     and effects rack.
 
     Two locks, always in this order: `stateLock`, which guards the user's impulse response in the parameter tree, then
-    the cabinet's own `cabLock`. The audio thread takes them only while the host renders offline. The editor takes
-    only the second: whenever the tree's response changes, its name and path are copied to the cabinet.
+    the cabinet's own `cabLock`. Whenever the tree's response changes, it is copied to the cabinet, so that builds and
+    the editor need only the second. The audio thread takes that only while the host renders offline. The loader
+    only tries the first, so that no build is of half a restore or a preset.
 */
 class KyrrelAudioProcessor : public TessaroProcessor, private juce::ValueTree::Listener
 {
@@ -84,6 +85,7 @@ private:
     void restorePresetExtras (const juce::XmlElement& preset);
     bool presetMatchesInstrument (const PresetManager::Values& values) const;
     void updateCab();
+    void updateCabUnlessStateIsHeld();
 
     void runAmplifier (float* mono, int numSamples) noexcept;
     void runCabinet (float* mono, int numSamples);

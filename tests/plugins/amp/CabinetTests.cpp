@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 using namespace amp;
@@ -193,6 +195,51 @@ TEST (KyrrelCabinet, ReachesTheAudioThreadWithoutAllocatingOrLocking)
             EXPECT_EQ (offences.heapCalls + offences.locks, 0);
             return errorDb (block, expected) < -80.0;
         }));
+}
+
+TEST (KyrrelCabinet, TheLoaderBuildsNothingFromHalfOfARestoreOnAHostThread)
+{
+    Amp rig ({ { id::cab, valueOf (CabChoice::closed4x12) }, { id::mic, 20.0f }, { id::distance, 10.0f } });
+    Amp restored ({ { id::cab, valueOf (CabChoice::chime2x12) }, { id::mic, 80.0f }, { id::distance, 70.0f } });
+    const auto state = restored.save();
+    const CabCurve wholeStates[] { rig.processor.getCabinet().getCurve(), restored.processor.getCabinet().getCurve() };
+
+    // Holds the restore up at its second change of the three, when the first has been made and the last has not.
+    struct : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override
+        {
+            if (++changes == 2)
+                juce::Thread::sleep (300);
+        }
+
+        void parameterGestureChanged (int, bool) override {}
+        int changes = 0;
+    } slowRestore;
+
+    for (const auto* id : { id::cab, id::mic, id::distance })
+        rig.parameter (id).addListener (&slowRestore);
+
+    int halfBuilt = 0;
+    std::atomic<bool> isRestored { false };
+    const std::jthread host (
+        [&]
+        {
+            rig.restore (state);
+            isRestored = true;
+        });
+
+    while (! isRestored)
+    {
+        runMessageLoop (5);
+        halfBuilt += std::ranges::count (wholeStates, rig.processor.getCabinet().getCurve()) == 0 ? 1 : 0;
+    }
+
+    EXPECT_EQ (halfBuilt, 0);
+    EXPECT_TRUE (eventually ([&] { return rig.processor.getCabinet().getCurve() == wholeStates[1]; }));
+
+    for (const auto* id : { id::cab, id::mic, id::distance })
+        rig.parameter (id).removeListener (&slowRestore);
 }
 
 TEST (KyrrelCabinet, OfflineAChangeIsACleanCrossfadeOverTheNextBlock)

@@ -197,6 +197,37 @@ TEST_F (KyrrelUserIR, ItsFolderIsListedInNaturalOrder)
     EXPECT_TRUE (KyrrelAudioProcessor::filesBeside ({}).isEmpty());
 }
 
+TEST_F (KyrrelUserIR, TheMessageThreadRunsOnWhileAHostThreadHoldsTheStateAndTheLoaderThenBuildsWhatItRestored)
+{
+    Rig<KyrrelAudioProcessor> other;
+    ASSERT_EQ (other.processor.loadIR (combFile ("comb")), "");
+
+    struct : juce::Timer
+    {
+        void timerCallback() override { ++count; }
+        int count = 0;
+    } ticks;
+
+    ticks.startTimer (10);
+
+    // Long enough for the loader to poll several times.
+    EXPECT_TRUE (rig.restoreAndHoldTheStateWhile (other.save(), [&]
+                                                  { EXPECT_TRUE (eventually ([&] { return ticks.count >= 20; })); }));
+    EXPECT_TRUE (
+        eventually ([&] { return processor.getCabinet().getCurve() == other.processor.getCabinet().getCurve(); }));
+}
+
+TEST_F (KyrrelUserIR, ABounceNeitherWaitsForAHostThreadThatHoldsTheStateNorMissesWhatItRestored)
+{
+    Rig<KyrrelAudioProcessor> other { { { id::room, 0.0f } } };
+    ASSERT_EQ (other.processor.loadIR (combFile ("comb")), "");
+    processor.setNonRealtime (true);
+
+    auto heldDb = 0.0;
+    EXPECT_TRUE (rig.restoreAndHoldTheStateWhile (other.save(), [&] { heldDb = notchDb (rig); }));
+    EXPECT_LT (heldDb, -50.0);
+}
+
 TEST_F (KyrrelUserIR, LoadsPresetsAndRestoresOnOtherThreadsWhileAudioRuns)
 {
     const juce::File files[] { wavFile ("flat", impulse (100), 44100), combFile ("comb") };

@@ -10,7 +10,7 @@ constexpr double mixRampSeconds = 0.02;
 constexpr float directGain = 0.6f; // Without a speaker's roll-off, the amplifier seems louder.
 } // namespace
 
-void Cabinet::prepare (double sampleRate, int maxBlock, const CabSelection& selection, const UserIR& userIR)
+void Cabinet::prepare (double sampleRate, int maxBlock, const CabSelection& selection)
 {
     {
         // The new convolution holds no response, so whichever is wanted next must be built, even the last one again.
@@ -19,7 +19,7 @@ void Cabinet::prepare (double sampleRate, int maxBlock, const CabSelection& sele
 
         // Without a cabinet, this stands in until one arrives. It sounds like the direct signal.
         convolver.offer ({ .taps = { directGain }, .rate = sampleRate });
-        update (selection, userIR);
+        update (selection);
     }
 
     convolver.prepare (sampleRate);
@@ -28,7 +28,7 @@ void Cabinet::prepare (double sampleRate, int maxBlock, const CabSelection& sele
     cabMix.setCurrentAndTargetValue (shareFor (selection));
 }
 
-void Cabinet::update (const CabSelection& selection, const UserIR& userIR)
+void Cabinet::update (const CabSelection& selection)
 {
     const juce::ScopedLock held (cabLock);
     noIrName = ! userIR.exists();
@@ -67,13 +67,13 @@ CabCurve Cabinet::getCurve() const
     return curve;
 }
 
-void Cabinet::setUserIRLabel (const UserIR::Label& label)
+void Cabinet::setUserIR (const UserIR& ir)
 {
     const juce::ScopedLock held (cabLock);
 
-    if (std::exchange (userIRLabel, label) != label)
+    if (std::exchange (userIR, ir).label() != ir.label())
     {
-        userIRExists = label.exists();
+        userIRExists = ir.exists();
         ++userIRGeneration;
     }
 }
@@ -81,7 +81,7 @@ void Cabinet::setUserIRLabel (const UserIR::Label& label)
 UserIR::Label Cabinet::getUserIRLabel() const
 {
     const juce::ScopedLock held (cabLock);
-    return userIRLabel;
+    return userIR.label();
 }
 
 Cabinet::Key Cabinet::keyFor (const CabSelection& selection, const UserIR& userIR)

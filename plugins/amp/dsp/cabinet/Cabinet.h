@@ -13,11 +13,12 @@ class Cabinet
 {
 public:
     /** The selected response is in effect from the first sample. */
-    void prepare (double sampleRate, int maxBlock, const CabSelection& selection, const UserIR& userIR);
+    void prepare (double sampleRate, int maxBlock, const CabSelection& selection);
     void reset() noexcept { convolver.reset(); }
 
-    /** Rebuilds the response if anything that shapes it has changed. Any thread, but not in real time. */
-    void update (const CabSelection& selection, const UserIR& userIR);
+    /** Rebuilds the response if anything that shapes it has changed, with the user's response as it was last kept.
+        Any thread, but not in real time. */
+    void update (const CabSelection& selection);
 
     /** Mono, in place. Real-time unless offline, where an update is heard by the end of the next block. */
     void process (float* samples, int numSamples, const CabSelection& selection, bool isOffline);
@@ -28,9 +29,9 @@ public:
     /** Changes whenever the curve does. */
     int getCurveGeneration() const noexcept { return curveGeneration; }
 
-    /** Keeps what the state holds of the user's response, for an editor that must not wait for the state while a
-        host saves or restores it. Not for real time. */
-    void setUserIRLabel (const UserIR::Label& label);
+    /** Keeps the user's response as the state holds it, so that neither a build nor an editor waits for the state
+        while a host saves or restores it. Not for real time. */
+    void setUserIR (const UserIR& ir);
 
     /** Waits for a build. */
     UserIR::Label getUserIRLabel() const;
@@ -56,14 +57,14 @@ private:
     static CabResponse makeCab (const Key& key, const UserIR& userIR);
     float shareFor (const CabSelection& selection) const noexcept;
 
-    // Guards builds, the key, the curve and the label. Nothing outside is called while it is held.
+    // Guards builds, the key, the curve and the kept response. Nothing outside is called while it is held.
     juce::CriticalSection cabLock;
     Key cabKey;
     CabCurve curve {};
     std::atomic<int> curveGeneration { 0 };
     std::atomic<bool> noIrName { true }; // As of the last build, which is what plays.
 
-    UserIR::Label userIRLabel; // As the state holds it now, which may be ahead of the build.
+    UserIR userIR; // As the state holds it now, which may be ahead of the build.
     std::atomic<bool> userIRExists { false };
     std::atomic<int> userIRGeneration { 0 };
 
