@@ -18,13 +18,19 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 # These let loops vectorise and change no result. -ffast-math would remove the checks for non-finite values.
 add_compile_options(-fno-math-errno -fno-trapping-math)
 
+# Compile through ccache where it is installed, in each language for which the user names no launcher of their own. An
+# empty one, -DCMAKE_CXX_COMPILER_LAUNCHER=, compiles without.
 find_program(CCACHE ccache)
 
 if(CCACHE)
-    configure_file(cmake/ccache-launcher.in ccache-launcher @ONLY
-                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
-    set(CMAKE_C_COMPILER_LAUNCHER ${PROJECT_BINARY_DIR}/ccache-launcher)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_BINARY_DIR}/ccache-launcher)
+    include(${CMAKE_CURRENT_LIST_DIR}/CcacheLauncher.cmake)
+    tsq_write_ccache_launcher("${PROJECT_BINARY_DIR}/ccache-launcher" "${CCACHE}" "${PROJECT_SOURCE_DIR}")
+
+    foreach(language C CXX)
+        if(NOT DEFINED CMAKE_${language}_COMPILER_LAUNCHER)
+            set(CMAKE_${language}_COMPILER_LAUNCHER "${PROJECT_BINARY_DIR}/ccache-launcher")
+        endif()
+    endforeach()
 endif()
 
 if(TSQ_SANITIZE)
