@@ -1,3 +1,14 @@
+# tsq_find_sources(<variable> [<folder>])
+#
+# Lists the .cpp files in and below the calling folder, or a folder within it, and configures again when one comes or
+# goes. A glob would take [ ] * and ? in the names of the folders above for a pattern: here they stand for themselves.
+function(tsq_find_sources variable)
+    cmake_path(APPEND CMAKE_CURRENT_SOURCE_DIR ${ARGN} OUTPUT_VARIABLE folder)
+    string(REGEX REPLACE "([][*?])" "[\\1]" folder "${folder}")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
 # tsq_add_product(NAME <product name> PROCESSOR <class> CODE <four characters> CATEGORY <VST3 category>
 #                 [AU_PREFIX <what stands before "Factory" in the Audio Unit's entry point>])
 #
@@ -8,7 +19,7 @@ function(tsq_add_product)
     cmake_parse_arguments(PARSE_ARGV 0 product "" "NAME;PROCESSOR;CODE;CATEGORY;AU_PREFIX" "")
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    tsq_find_sources(sources)
     add_library(${folder} STATIC ${sources})
     target_link_libraries(${folder} PUBLIC tsq_shared PRIVATE tsq_options)
     target_precompile_headers(${folder} REUSE_FROM tsq_shared)
