@@ -45,7 +45,7 @@ void Gesture::set (juce::RangedAudioParameter& parameter, float value) const
 
 WheelBurst::WheelBurst (juce::AudioProcessor& processor) : history (historyOf (processor)) {}
 
-void WheelBurst::turn (const juce::MouseEvent& event, const std::function<void()>& change)
+void WheelBurst::turn (const juce::MouseEvent& event, const std::function<void()>& change, int target)
 {
     if (history == nullptr)
     {
@@ -53,8 +53,10 @@ void WheelBurst::turn (const juce::MouseEvent& event, const std::function<void()
         return;
     }
 
-    const auto continues =
+    const auto sameTarget = std::exchange (lastTarget, target) == target;
+    const auto soon =
         event.eventTime - std::exchange (lastTurn, event.eventTime) <= juce::RelativeTime::milliseconds (maxPauseMs);
+    const auto continues = sameTarget && soon;
     const auto before = history->getRevision();
 
     history->joinNextStepTo (continues ? mark : -1);

@@ -30,21 +30,23 @@ private:
 };
 
 /** Makes the turns of the wheel on one control that follow each other closely one undo step, while each stays a
-    gesture of its own for the host, as JUCE's slider sends them. */
+    gesture of its own for the host, as JUCE's slider sends them. A view with several things to turn, such as the
+    points of a graph, names the one that each turn is on: a turn on another one starts a step of its own. */
 class WheelBurst
 {
 public:
     /** Without the suite's processor, each turn is a step of its own. */
     explicit WheelBurst (juce::AudioProcessor& processor);
 
-    /** Makes the change that a wheel event asks for. */
-    void turn (const juce::MouseEvent& event, const std::function<void()>& change);
+    /** Makes the change that a wheel event asks for, on the target of that number. */
+    void turn (const juce::MouseEvent& event, const std::function<void()>& change, int target = 0);
 
     static constexpr int maxPauseMs = 500;
 
 private:
     UndoHistory* const history;
     juce::Time lastTurn;
+    int lastTarget = 0;
     int mark = -1; // The history's revision after this control's latest step.
 
     JUCE_DECLARE_NON_COPYABLE (WheelBurst)

@@ -166,7 +166,8 @@ void EQGraphView::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWh
 
     const auto turn = wheel.isReversed ? -wheel.deltaY : wheel.deltaY;
     const auto q = juce::jlimit (minQ, maxQ, processor.bandSettings (band).q * std::exp (qPerWheelTurn * turn));
-    wheelBurst.turn (e, [&] { write (band, id::q, q); });
+    const auto setQ = [&] { write (band, id::q, q); };
+    wheelBurst.turn (e, setQ, band);
 
     if (band == dragBand) // Or the next move of a pass filter would undo the turn.
         anchorQ (e.position.y);

@@ -132,6 +132,23 @@ TEST_F (TirraneEditor, TheWheelChangesTheQOfThePointUnderItInOneUndoStepForABurs
     EXPECT_FALSE (history.canUndo());
 }
 
+TEST_F (TirraneEditor, ATurnOfTheWheelOnAnotherPointStartsAStepOfItsOwn)
+{
+    const auto first = graph.nodePosition (1), second = graph.nodePosition (4);
+    pointer.wheel (first, 0.5f).wheel (first, 0.5f).wheel (second, 0.5f);
+    const auto turnedQ = get (1, id::q);
+    ASSERT_GT (turnedQ, 0.7f);
+
+    auto& history = rig.processor.history;
+    history.undo();
+    EXPECT_NEAR (get (4, id::q), 0.7f, 0.001f);
+    EXPECT_EQ (get (1, id::q), turnedQ);
+
+    history.undo();
+    EXPECT_NEAR (get (1, id::q), 0.7f, 0.001f);
+    EXPECT_FALSE (history.canUndo());
+}
+
 TEST_F (TirraneEditor, ADoubleClickStepsAPointsTypeOrTakesTheNearestFreeBand)
 {
     rig.set (band (1, { { id::type, LowPass } }, band (4, { { id::type, LowPass } })));
