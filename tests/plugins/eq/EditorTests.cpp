@@ -57,8 +57,9 @@ TEST_F (TirraneEditor, TheMouseFavoursTheSelectedPointAndThenThoseThatAreOn)
     EXPECT_EQ (graph.bandAt (graph.nodePosition (1)), 2);
 }
 
-TEST_F (TirraneEditor, AClickSelectsAndADragSwitchesOnAndMovesAsOneUndoStep)
+TEST_F (TirraneEditor, AClickSelectsAndADragOnABypassedPointSwitchesItOnAndMovesItAsTwoUndoSteps)
 {
+    auto& history = rig.processor.history;
     const auto node = graph.nodePosition (5);
     pointer.press (node).dragTo (node.translated (1.0f, 0.0f)).release();
     EXPECT_TRUE (showsBand (5) && ! showsBand (0));
@@ -69,8 +70,14 @@ TEST_F (TirraneEditor, AClickSelectsAndADragSwitchesOnAndMovesAsOneUndoStep)
     EXPECT_NEAR (get (5, id::gain), 6.0f, 0.01f);
     EXPECT_EQ (get (5, id::bypass), 0.0f);
 
-    rig.processor.history.undo();
+    history.undo();
     EXPECT_LT (graph.nodePosition (5).getDistanceFrom (node), 0.01f);
+    EXPECT_EQ (get (5, id::bypass), 0.0f);
+
+    history.undo();
+    EXPECT_LT (graph.nodePosition (5).getDistanceFrom (node), 0.01f);
+    EXPECT_EQ (get (5, id::bypass), 1.0f);
+    EXPECT_FALSE (history.canUndo());
 
     pointer.drag (node, { 2000.0f, 900.0f });
     EXPECT_FLOAT_EQ (get (5, id::freq), 20000.0f);
