@@ -102,23 +102,40 @@ TEST_F (KyrrelViews, AFaderDragMovesItsOwnBandAndSnapsToZeroUnlessItIsFine)
     }
 }
 
-TEST_F (KyrrelViews, ADoubleClickZeroesOneBandAndFlatAllOfThem)
+TEST_F (KyrrelViews, ADoubleClickZeroesOneBandAndFlatAllOfThemInAStepForEachBandThatMoves)
 {
-    for (const auto* band : id::geq)
-        rig.set (band, 6.0f);
+    using Levels = std::array<int, amp::numGeqBands>; // In whole decibels, enough to tell the bands' steps apart.
+    const auto levels = [&]
+    {
+        Levels db;
+
+        for (size_t band = 0; band < db.size(); ++band)
+            db[band] = juce::roundToInt (rig.get (id::geq[band]));
+
+        return db;
+    };
+
+    for (size_t band = 0; band < id::geq.size(); ++band)
+        rig.set (id::geq[band], 1.0f + static_cast<float> (band));
 
     Pointer (get<amp::FaderBank>()).doubleClick (fader (2));
-    EXPECT_EQ (rig.get (id::geq[2]), 0.0f);
-    EXPECT_EQ (rig.get (id::geq[3]), 6.0f);
+    EXPECT_EQ (levels(), (Levels { 1, 2, 0, 4, 5, 6, 7 }));
 
     click (button ("Flat"));
+    EXPECT_EQ (levels(), Levels {});
 
-    for (const auto* band : id::geq)
-        EXPECT_EQ (rig.get (band), 0.0f) << band;
+    // The third band was flat already, so the last undo takes back the double click.
+    const Levels afterEachUndo[] { { 0, 0, 0, 0, 0, 0, 7 }, { 0, 0, 0, 0, 0, 6, 7 }, { 0, 0, 0, 0, 5, 6, 7 },
+                                   { 0, 0, 0, 4, 5, 6, 7 }, { 0, 2, 0, 4, 5, 6, 7 }, { 1, 2, 0, 4, 5, 6, 7 },
+                                   { 1, 2, 3, 4, 5, 6, 7 } };
 
-    rig.processor.history.undo(); // Each band is a step.
-    EXPECT_EQ (rig.get (id::geq[6]), 6.0f);
-    EXPECT_EQ (rig.get (id::geq[5]), 0.0f);
+    for (const auto& expected : afterEachUndo)
+    {
+        rig.processor.history.undo();
+        EXPECT_EQ (levels(), expected);
+    }
+
+    EXPECT_FALSE (rig.processor.history.canUndo());
 }
 
 TEST_F (KyrrelViews, FadersAreLabelledWithTheInstrumentsBandsOrTheGainUnderTheMouse)
