@@ -89,6 +89,9 @@ void TessaroProcessor::prepareToPlay (double newSampleRate, int maximumExpectedS
     subBlockSize = std::max (1, maximumExpectedSamplesPerBlock);
     const auto numChannels = std::max (1, getMainBusNumOutputChannels());
 
+    if (newSampleRate > 0.0) // Nothing could be drawn for a rate of 0.
+        preparedSampleRate.store (newSampleRate, std::memory_order_relaxed);
+
     prepareDsp (newSampleRate, subBlockSize, numChannels);
     bypassPath.prepare (newSampleRate, subBlockSize, numChannels, getLatencySamples(), bypassValue.isOn());
 }

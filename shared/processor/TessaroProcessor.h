@@ -16,6 +16,7 @@ public:
     };
 
     static constexpr float minZoom = 0.6f, maxZoom = 2.0f;
+    static constexpr double rateBeforePrepare = 48000.0;
 
     TessaroProcessor (const BusesProperties& buses, juce::AudioProcessorValueTreeState::ParameterLayout layout,
                       const Names& names, std::vector<PresetManager::FactoryPreset> factoryPresets,
@@ -34,6 +35,10 @@ public:
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
     bool hasEditor() const override { return true; }
+
+    /** The sample rate of the latest prepare, for editors. They must not ask getSampleRate(), a plain field that the
+        host's thread writes while they read. */
+    double getPreparedSampleRate() const noexcept { return preparedSampleRate.load (std::memory_order_relaxed); }
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
@@ -96,6 +101,7 @@ private:
     const tsq::RawParameter bypassValue;
     tsq::BypassPath bypassPath;
     int subBlockSize = 512;
+    std::atomic<double> preparedSampleRate { rateBeforePrepare };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TessaroProcessor)
 };

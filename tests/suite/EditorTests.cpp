@@ -72,6 +72,27 @@ TEST_P (EveryProduct, AnEditorTicksWhileAHostThreadHoldsTheStateThatItHasJustRes
     EXPECT_TRUE (host->restoreAndHoldTheStateWhile (saved, [&] { editor->timerCallback(); }));
 }
 
+TEST_P (EveryProduct, AnEditorTicksAndPaintsWhileAHostThreadPreparesAtOtherRates)
+{
+    const auto host = product.open (product.busy);
+    const auto editor = openEditor (*host);
+
+    {
+        const std::jthread preparing (
+            [&] (std::stop_token stop)
+            {
+                for (int i = 0; ! stop.stop_requested(); ++i, juce::Thread::sleep (1))
+                    host->prepare ({ .rate = i % 2 == 0 ? 44100.0 : 96000.0, .blockSize = 64 << (i % 3) });
+            });
+
+        for (int round = 0; round < 20; ++round)
+        {
+            editor->timerCallback();
+            pictureOf (*editor, 0.25f);
+        }
+    }
+}
+
 TEST_P (EveryProduct, ClosingTheEditorInTheMiddleOfAnyDragLeavesNoGestureOpen)
 {
     constexpr int gridStep = 12;

@@ -10,7 +10,6 @@ namespace
 constexpr PerBand<juce::uint32> palette { 0xff16c2dc, 0xffff3f97, 0xffff9a2e, 0xff9a7bff, 0xff8bd02f,
                                           0xffff6258, 0xff4ea3ff, 0xffcf6bea, 0xffffc93c, 0xff2fd6a3 };
 
-constexpr double unpreparedSampleRate = 48000.0;
 constexpr float spectrumRangeDb = 84.0f;
 constexpr float spectrumRestsAt = 1.02f; // Of the plot's height: just below it.
 } // namespace
@@ -32,7 +31,7 @@ void EQGraphView::setSelectedBand (int band)
 
 void EQGraphView::tick()
 {
-    analyser.tick (sampleRate());
+    analyser.tick (processor.getPreparedSampleRate());
     repaint();
 }
 
@@ -40,11 +39,6 @@ void EQGraphView::resized()
 {
     geometry = GraphGeometry (getLocalBounds());
     grid.setBounds (getLocalBounds());
-}
-
-double EQGraphView::sampleRate() const
-{
-    return processor.getSampleRate() > 0.0 ? processor.getSampleRate() : unpreparedSampleRate;
 }
 
 juce::Point<float> EQGraphView::nodePosition (int band) const
@@ -69,7 +63,7 @@ PerBand<ShownBand> EQGraphView::readBands() const
 void EQGraphView::paintOverChildren (juce::Graphics& g)
 {
     const auto bands = readBands();
-    curves.update (bands, selectedBand, geometry, sampleRate());
+    curves.update (bands, selectedBand, geometry, processor.getPreparedSampleRate());
 
     tsq::clipToScreen (g, *this);
     paintSpectra (g);

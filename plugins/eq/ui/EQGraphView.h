@@ -38,7 +38,6 @@ public:
     std::function<void (int)> onSelect;
 
 private:
-    double sampleRate() const;
     eq::PerBand<eq::ShownBand> readBands() const;
     juce::Path spectrumPath (const eq::SpectrumAnalyser::Spectrum& spectrum) const;
     void paintSpectra (juce::Graphics& g) const;

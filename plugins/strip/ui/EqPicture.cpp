@@ -6,7 +6,6 @@ namespace strip
 {
 namespace
 {
-constexpr double rateBeforePrepare = 48000.0;
 constexpr double highestShareOfRate = 0.48; // Past half the rate the curve would be mirrored.
 constexpr int columnPx = 2;
 
@@ -14,8 +13,7 @@ constexpr int columnPx = 2;
 class Response
 {
 public:
-    Response (const EqPicture& picture, bool cut)
-        : sampleRate (picture.sampleRate > 0.0 ? picture.sampleRate : rateBeforePrepare)
+    Response (const EqPicture& picture, bool cut) : sampleRate (picture.sampleRate)
     {
         for (const auto& band : picture.bands)
             if (band.cut == cut && band.isActive)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/strip/Parameters.h"
+#include "shared/processor/TessaroProcessor.h"
 #include "shared/ui/FrequencyAxis.h"
 
 namespace strip
@@ -45,7 +46,7 @@ struct EqPicture
     bool operator== (const EqPicture&) const = default;
 
     std::array<Band, 2 * numBands> bands;
-    double sampleRate = 0.0;
+    double sampleRate = TessaroProcessor::rateBeforePrepare;
 };
 
 /** Each equaliser's response as an area from the 0 dB line, and their sum as a line. */

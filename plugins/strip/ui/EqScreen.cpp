@@ -24,7 +24,7 @@ void EqScreen::addPoints (const strip::BandTable& bands, const char* bypassId, b
 
 strip::EqPicture EqScreen::currentPicture() const
 {
-    strip::EqPicture picture { .sampleRate = proc.getSampleRate() };
+    strip::EqPicture picture { .sampleRate = proc.getPreparedSampleRate() };
 
     for (size_t i = 0; i < points.size(); ++i)
         picture.bands[i] = { .info = &points[i].band,

@@ -235,6 +235,16 @@ TEST_F (TirraneEditor, TheSumCurveShowsWhatIsHeardAsTheDynamicsMove)
     EXPECT_TRUE (sumIsAt (-2.0f));
 }
 
+TEST_F (TirraneEditor, TheCurvesAreDrawnForTheRateThatTheHostPreparedFor)
+{
+    rig.set (band (9, { { id::bypass, 0 }, { id::gain, 12 } }));
+    rig.prepare ({ .rate = 44100.0 });
+    const auto at44k = pictureOf (graph);
+
+    rig.prepare ({ .rate = 96000.0 });
+    EXPECT_FALSE (samePicture (pictureOf (graph), at44k));
+}
+
 TEST_F (TirraneEditor, ASilentSpectrumDrawsNothingAcrossTheFrequencyLabels)
 {
     const auto picture = pictureOf (graph);
