@@ -36,7 +36,7 @@ protected:
 TEST_F (UndoHistory, AnHourOfAutomationAndSavesNeitherGrowsNorTouchesIt)
 {
     constexpr int flushesPerSecond = 50, flushesPerSave = 36, hourOfFlushes = 3600 * flushesPerSecond;
-    constexpr int warmUpFlushes = 1200 * flushesPerSecond; // The allocator takes memory for about ten minutes.
+    constexpr int quarterOfFlushes = hourOfFlushes / 4;
 
     tsq::setAsGesture (rig.parameter (probeId::gain), 6.0f);
     tsq::setAsGesture (rig.parameter (probeId::tone), 2000.0f);
@@ -53,7 +53,17 @@ TEST_F (UndoHistory, AnHourOfAutomationAndSavesNeitherGrowsNorTouchesIt)
         }
     };
 
-    automateFor (warmUpFlushes);
+    // The allocator keeps freed blocks in caches for each size, which count as in use and fill for between ten minutes
+    // and an hour, as the program happens to be laid out. The hour is measured once a quarter takes nothing more.
+    for (int quarter = 0; quarter < 16; ++quarter)
+    {
+        const auto warming = heapBytesInUse();
+        automateFor (quarterOfFlushes);
+
+        if (heapBytesInUse() - warming < 1024.0)
+            break;
+    }
+
     const auto before = heapBytesInUse();
     automateFor (hourOfFlushes);
 
