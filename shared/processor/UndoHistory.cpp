@@ -68,7 +68,9 @@ UndoHistory::UndoHistory (juce::AudioProcessorValueTreeState& state, const juce:
 
 void UndoHistory::gestureChanged (int parameterIndex, bool isStarting)
 {
-    if (! juce::MessageManager::existsAndIsCurrentThread()
+    // A host may delete the editor from its own thread under the message manager's lock, in the middle of a drag: a
+    // gesture that ends there must count, or the step would stay open for good.
+    if (! juce::MessageManager::existsAndIsLockedByCurrentThread()
         || ! juce::isPositiveAndBelow (parameterIndex, parameters.size()))
         return;
 

@@ -18,8 +18,9 @@ public:
 
     UndoHistory (juce::AudioProcessorValueTreeState& state, const juce::CriticalSection& lockOfTheState);
 
-    /** Any thread; only the message thread's gestures count. It runs under a parameter's lock, so it takes only the
-        history's own lock, under which nothing else is ever taken. */
+    /** Any thread; only the gestures of the message thread, or of a thread that holds the message manager's lock,
+        count. It runs under a parameter's lock, so it takes only the history's own lock, under which nothing else is
+        ever taken. */
     void gestureChanged (int parameterIndex, bool isStarting);
 
     /** Until the matching endStep, every parameter that changes, with or without a gesture, joins one step: for a

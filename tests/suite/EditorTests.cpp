@@ -93,41 +93,58 @@ TEST_P (EveryProduct, AnEditorTicksAndPaintsWhileAHostThreadPreparesAtOtherRates
     }
 }
 
-TEST_P (EveryProduct, ClosingTheEditorInTheMiddleOfAnyDragLeavesNoGestureOpen)
+TEST_P (EveryProduct, ClosingTheEditorMidDragOnTheMessageThreadOrAHostThreadLeavesNoGestureOpen)
 {
     constexpr int gridStep = 12;
 
-    const auto host = product.open (product.busy);
-    const GestureWatcher gestures (host->base());
-    auto editor = openEditor (*host);
-    std::set<juce::String> tried; // One drag that opens a gesture is enough for each class of component.
+    for (const auto onAHostThreadUnderTheLock : { false, true })
+    {
+        SCOPED_TRACE (onAHostThreadUnderTheLock ? "host thread" : "message thread");
+        const auto host = product.open (product.busy);
+        const GestureWatcher gestures (host->base());
+        auto& history = host->base().history;
+        auto& bypass = *host->base().getBypassParameter();
+        auto editor = openEditor (*host);
+        std::set<juce::String> tried; // One drag that opens a gesture is enough for each class of component.
 
-    for (int y = 0; y < editor->getHeight(); y += gridStep)
-        for (int x = 0; x < editor->getWidth(); x += gridStep)
-        {
-            auto* component = draggableAt (*editor, { x, y });
-
-            if (component == nullptr || tried.contains (typeid (*component).name()))
-                continue;
-
-            const auto start = component->getLocalPoint (editor.get(), juce::Point (x, y).toFloat());
-            Pointer pointer (*component);
-            pointer.press (start).dragTo (start.translated (5.0f, -5.0f));
-
-            if (gestures.numOpen() == 0)
+        for (int y = 0; y < editor->getHeight(); y += gridStep)
+            for (int x = 0; x < editor->getWidth(); x += gridStep)
             {
-                pointer.release();
-                continue;
+                auto* component = draggableAt (*editor, { x, y });
+
+                if (component == nullptr || tried.contains (typeid (*component).name()))
+                    continue;
+
+                const auto start = component->getLocalPoint (editor.get(), juce::Point (x, y).toFloat());
+                Pointer pointer (*component);
+                pointer.press (start).dragTo (start.translated (5.0f, -5.0f));
+
+                if (gestures.numOpen() == 0)
+                {
+                    pointer.release();
+                    continue;
+                }
+
+                tried.insert (typeid (*component).name());
+
+                if (onAHostThreadUnderTheLock)
+                    EXPECT_TRUE (onAHostThread ([&] { editor.reset(); }, true));
+                else
+                    editor.reset();
+
+                EXPECT_EQ (gestures.numOpen(), 0) << "pressed at " << x << ", " << y;
+
+                // A click makes a step of its own only if nothing holds the history open.
+                const auto revision = history.getRevision();
+                tsq::setAsGesture (bypass, 1.0f);
+                tsq::setAsGesture (bypass, 0.0f);
+                EXPECT_EQ (history.getRevision(), revision + 2) << "pressed at " << x << ", " << y;
+                editor = openEditor (*host);
             }
 
-            tried.insert (typeid (*component).name());
-            editor.reset();
-            EXPECT_EQ (gestures.numOpen(), 0) << "pressed at " << x << ", " << y;
-            editor = openEditor (*host);
-        }
-
-    EXPECT_FALSE (tried.empty());
-    EXPECT_EQ (gestures.numMismatched, 0);
-    EXPECT_EQ (gestures.numChangesOutside, 0);
+        EXPECT_FALSE (tried.empty());
+        EXPECT_EQ (gestures.numMismatched, 0);
+        EXPECT_EQ (gestures.numChangesOutside, 0);
+    }
 }
 } // namespace test

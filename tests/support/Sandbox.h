@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <thread>
+
 namespace test
 {
 /** Starts JUCE with a temporary home folder, so that nothing reaches the real user's presets, zoom or trash. */
@@ -51,5 +53,25 @@ template <typename Condition>
             return false;
 
     return true;
+}
+
+/** Does the work on a thread of its own, as a host's thread would, while this one runs the message loop, which the
+    message manager's lock needs. Returns when the work is done: false if that took longer than twenty seconds. */
+[[nodiscard]] inline bool onAHostThread (const std::function<void()>& work, bool holdingTheMessageManagersLock)
+{
+    std::atomic<bool> done = false;
+    std::jthread host (
+        [&]
+        {
+            std::optional<juce::MessageManagerLock> locked;
+
+            if (holdingTheMessageManagersLock)
+                locked.emplace();
+
+            work();
+            done = true;
+        });
+
+    return eventually ([&] { return done.load(); });
 }
 } // namespace test

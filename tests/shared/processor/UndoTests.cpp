@@ -123,6 +123,23 @@ TEST_F (UndoHistory, ChangesOutsideAnyGestureMakeNoStepAndLeaveRedo)
     EXPECT_FALSE (history.canUndo() || history.canRedo());
 }
 
+TEST_F (UndoHistory, AHostThreadsGestureCountsOnlyUnderTheMessageManagersLock)
+{
+    const auto touchGain = [this] (float db, bool holdingTheLock)
+    { EXPECT_TRUE (onAHostThread ([&] { tsq::setAsGesture (rig.parameter (probeId::gain), db); }, holdingTheLock)); };
+
+    tsq::setAsGesture (rig.parameter (probeId::flip), 1.0f);
+    history.undo();
+    touchGain (6.0f, false); // As a control surface does.
+    EXPECT_FALSE (history.canUndo());
+    EXPECT_TRUE (history.canRedo());
+
+    touchGain (9.0f, true);
+    history.undo();
+    EXPECT_EQ (rig.get (probeId::gain), 6.0f);
+    EXPECT_FALSE (history.canUndo());
+}
+
 TEST_F (UndoHistory, NestedGesturesAreOneStepAndOnlyTheLatestThirtyAreKept)
 {
     {

@@ -65,6 +65,31 @@ TEST_F (Editor, ADragAndATypedValueAreOneUndoStepEach)
     EXPECT_EQ (gestures.numOpen() + gestures.numMismatched, 0);
 }
 
+TEST_F (Editor, AHostThreadThatClosesTheEditorMidDragLeavesUndoWorking)
+{
+    Pointer (knob (probeId::gain).slider).press ({ 50.0f, 100.0f }).dragTo ({ 50.0f, 45.0f });
+
+    // As a plug-in's wrapper does when the host gives it no run loop of its own.
+    ASSERT_TRUE (onAHostThread ([this] { editor.reset(); }, true));
+    EXPECT_EQ (gestures.numOpen(), 0);
+
+    editor = openEditor (rig);
+    click (find<tsq::Toggle> (*editor, probeId::flip));
+    Pointer (knob (probeId::tone).slider).drag ({ 50.0f, 60.0f }, { 50.0f, 20.0f });
+    editor->timerCallback();
+    ASSERT_TRUE (header().undoButton.isEnabled());
+
+    click (header().undoButton);
+    EXPECT_NEAR (rig.get (probeId::tone), 8000.0f, 0.01f);
+    EXPECT_EQ (rig.get (probeId::flip), 1.0f);
+    click (header().undoButton);
+    EXPECT_EQ (rig.get (probeId::flip), 0.0f);
+    EXPECT_NEAR (rig.get (probeId::gain), 12.0f, 0.01f);
+    click (header().undoButton);
+    EXPECT_EQ (rig.get (probeId::gain), 0.0f);
+    EXPECT_EQ (gestures.numMismatched, 0);
+}
+
 TEST_F (Editor, TurnsOfTheWheelThatFollowCloselyOnOneKnobAreOneUndoStep)
 {
     auto& history = rig.processor.history;
