@@ -2,6 +2,45 @@
 
 namespace tsq
 {
+namespace
+{
+/** Whether a parameter's normalised value has moved by more than the conversions to real units and back leave of it,
+    a few units in the last place, far below what any control can set. A value that is not a number has moved. */
+bool hasMoved (float before, float after)
+{
+    constexpr auto rounding = 8.0f * std::numeric_limits<float>::epsilon();
+    return ! (std::abs (after - before) <= rounding);
+}
+
+/** What to set for the parameter to read back exactly this normalised value. A float parameter keeps its value in
+    real units, and for some ranges the way there and back misses by a unit in the last place; a neighbour hits. */
+float settingThatReadsBack (const juce::AudioProcessorParameter& parameter, float value)
+{
+    const auto* floating = dynamic_cast<const juce::AudioParameterFloat*> (&parameter);
+
+    if (floating == nullptr)
+        return value;
+
+    const auto readBack = [floating] (float setting)
+    { return floating->convertTo0to1 (floating->convertFrom0to1 (setting)); };
+    auto below = value, above = value;
+
+    for (int tried = 0; tried < 16; ++tried)
+    {
+        if (readBack (below) == value)
+            return below;
+
+        if (readBack (above) == value)
+            return above;
+
+        below = std::nextafter (below, 0.0f);
+        above = std::nextafter (above, 1.0f);
+    }
+
+    return value;
+}
+} // namespace
+
 /** One step: travelling it sets each parameter it holds, within a gesture, so that the host records the change. */
 class UndoHistory::Step : public juce::UndoableAction
 {
@@ -177,7 +216,7 @@ void UndoHistory::record()
     std::vector<Change> changes;
 
     for (auto change : openStep)
-        if ((change.after = change.parameter->getValue()) != change.before)
+        if (hasMoved (change.before, change.after = change.parameter->getValue()))
             changes.push_back (change);
 
     openStep.clear();
@@ -218,7 +257,7 @@ void UndoHistory::travel (Direction direction)
         if (! replay.isInGesture)
             replay.parameter->beginChangeGesture();
 
-        replay.parameter->setValueNotifyingHost (replay.value);
+        replay.parameter->setValueNotifyingHost (settingThatReadsBack (*replay.parameter, replay.value));
 
         if (! replay.isInGesture)
             replay.parameter->endChangeGesture();

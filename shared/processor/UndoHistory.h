@@ -5,10 +5,11 @@
 namespace tsq
 {
 /** What the user did in an editor, as steps that undo and redo travel. A step opens with the first gesture and
-    closes when the last open one ends; it holds, for each parameter whose gesture it saw, the value where that began
-    and where the step ended. A change that no open step covers, as from automation, a host or a restore, is never
-    recorded and never wipes redo. The parameter tree is not bound to the undo manager, so that neither JUCE's flush
-    timer nor a save records anything.
+    closes when the last open one ends; it holds, for each parameter whose gesture it saw and that moved by more than
+    rounding, the value where that began and where the step ended, and undo and redo set exactly those values. A
+    step that moves nothing, as a preset that is already in place, is not kept. A change that no open step covers, as
+    from automation, a host or a restore, is never recorded and never wipes redo. The parameter tree is not bound to
+    the undo manager, so that neither JUCE's flush timer nor a save records anything.
 
     For the message thread, except where noted. */
 class UndoHistory

@@ -66,6 +66,25 @@ TEST_P (EveryProduct, StateCarriesEveryParameterThePresetNameAndTheZoom)
     EXPECT_FALSE (copy->base().history.canUndo());
 }
 
+TEST_P (EveryProduct, AFactoryPresetLoadedAgainAfterUndoAndRedoMakesNoStep)
+{
+    const auto host = product.open();
+    auto& presets = host->base().presets;
+    auto& history = host->base().history;
+
+    for (const auto& preset : presets.factoryPresets)
+    {
+        SCOPED_TRACE (preset.name);
+        presets.loadPreset (preset.name);
+        history.undo();
+        history.redo();
+
+        const auto revision = history.getRevision();
+        presets.loadPreset (preset.name);
+        EXPECT_EQ (history.getRevision(), revision);
+    }
+}
+
 TEST_P (EveryProduct, ARestoredProjectSoundsAsItWasSaved)
 {
     const auto original = product.open (product.busy, keyed());

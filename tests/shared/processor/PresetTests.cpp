@@ -156,20 +156,47 @@ TEST_F (Undo, QuickGesturesAreStepsOfTheirOwn)
     EXPECT_FALSE (history.canUndo());
 }
 
-TEST_F (Undo, RoundingOnASkewedRangeNeverWipesRedo)
+TEST_F (Undo, OnASkewedRangeUndoAndRedoSetExactlyWhatTheStepHoldsAndRoundingNeverWipesRedo)
 {
     auto& tone = rig.parameter (probeId::tone);
     juce::Random random (3);
 
-    for (int i = 0; i < 2000; ++i) // Few values fail to come back exactly.
+    for (int i = 0; i < 2000; ++i) // Few values fail to come back exactly through real units.
     {
-        const auto hz = tone.convertFrom0to1 (random.nextFloat());
-        tsq::setAsGesture (tone, hz);
+        const auto before = tone.getValue();
+        tsq::setAsGesture (tone, tone.convertFrom0to1 (random.nextFloat()));
+        const auto after = tone.getValue();
+
         history.undo();
+        ASSERT_EQ (tone.getValue(), before) << "step " << i;
         rig.save(); // Brings the tree up to date, as its timer would.
 
         history.redo();
-        ASSERT_NEAR (rig.get (probeId::tone), hz, 0.05f) << "step " << i;
+        ASSERT_EQ (tone.getValue(), after) << "step " << i;
+    }
+}
+
+TEST_F (Undo, APresetWhoseValuesAreInPlaceMakesNoStepAndKeepsRedo)
+{
+    auto& tone = rig.parameter (probeId::tone);
+    juce::Random random (5);
+
+    for (int i = 0; i < 2000; ++i)
+    {
+        const Values preset { { probeId::tone, tone.convertFrom0to1 (random.nextFloat()) } };
+        presets.apply (preset);
+        tsq::setAsGesture (rig.parameter (probeId::flip), 1.0f);
+        history.undo();
+        history.undo();
+        history.redo(); // The preset's values, set again from their normalised form.
+
+        const auto revision = history.getRevision();
+        presets.apply (preset);
+        presets.apply (rig.allValues()); // What a preset saved now would hold.
+        ASSERT_EQ (history.getRevision(), revision) << "preset " << i;
+
+        history.redo();
+        ASSERT_EQ (rig.get (probeId::flip), 1.0f) << "preset " << i;
     }
 }
 } // namespace test
