@@ -1,5 +1,5 @@
-// pictures [--all] <folder>: draws each plug-in's editor with signal running; with --all, every theme and page, each
-// with the tooltip of the zoom button showing.
+// pictures [--all] [--zoom=<percent>] <folder>: draws each plug-in's editor with signal running; with --all, every
+// theme and page, each with the tooltip of the zoom button showing; with --zoom, at that size of the window.
 
 #include "tests/support/Product.h"
 
@@ -10,10 +10,12 @@ using namespace test;
 // Long enough to fill the histories, and ending just after a beat, so that the meters are up.
 constexpr double playSeconds = 6.06;
 
-bool draw (const Product& product, const Product::View& view, const juce::File& file, bool withTooltip)
+bool draw (const Product& product, const Product::View& view, const juce::File& file, bool withTooltip, float zoom)
 {
     const auto host = product.open (view.settings);
     const auto editor = openEditor (*host);
+    editor->setSize (juce::roundToInt (zoom * static_cast<float> (editor->getWidth())),
+                     juce::roundToInt (zoom * static_cast<float> (editor->getHeight())));
 
     if (view.arrange != nullptr)
         view.arrange (*host, *editor);
@@ -36,10 +38,12 @@ int main (int argc, char** argv)
 {
     juce::ArgumentList arguments (argc, argv);
     const auto drawAll = arguments.removeOptionIfFound ("--all");
+    const auto zoomText = arguments.removeValueForOption ("--zoom");
+    const auto zoom = zoomText.isEmpty() ? 1.0f : zoomText.getFloatValue() / 100.0f;
 
-    if (arguments.size() != 1)
+    if (arguments.size() != 1 || ! (zoom > 0.0f))
     {
-        std::fputs ("Usage: pictures [--all] <folder>\n", stderr);
+        std::fputs ("Usage: pictures [--all] [--zoom=<percent>] <folder>\n", stderr);
         return 2;
     }
 
@@ -54,7 +58,8 @@ int main (int argc, char** argv)
 
             const auto name = product.name + (drawAll ? "-" + view.name.replaceCharacter (' ', '-') : juce::String());
 
-            if (! draw (product, view, folder.getChildFile (juce::File::createLegalFileName (name) + ".png"), drawAll))
+            if (! draw (product, view, folder.getChildFile (juce::File::createLegalFileName (name) + ".png"), drawAll,
+                        zoom))
                 return 1;
         }
 }

@@ -91,6 +91,12 @@ void EditorBase::resized()
     const auto scale = static_cast<float> (getWidth()) / static_cast<float> (baseW);
     canvas.setTransform (juce::AffineTransform::scale (scale));
     canvas.setBounds (0, 0, baseW, baseH);
+
+    // The tooltip window is the editor's child, above everything on the canvas, and is scaled as the canvas is. A tip
+    // placed at the old scale would stand in the wrong place.
+    tooltipWindow.hideTip();
+    tooltipWindow.setTransform (canvas.getTransform());
+    look.canvasScale = scale;
     proc.uiZoom = scale;
 }
 

@@ -263,6 +263,11 @@ juce::Rectangle<int> Look::getTooltipBounds (const juce::String& text, juce::Poi
     const auto width = static_cast<int> (std::ceil (layout.getWidth())) + 2 * tooltipPaddingX;
     const auto height = static_cast<int> (std::ceil (layout.getHeight())) + 2 * tooltipPaddingY;
 
+    // The window is scaled as the canvas is, so it is placed in the canvas's units.
+    const auto toCanvas = juce::AffineTransform::scale (1.0f / canvasScale);
+    mouse = mouse.toFloat().transformedBy (toCanvas).roundToInt();
+    area = area.toFloat().transformedBy (toCanvas).toNearestInt();
+
     // Beside the pointer, on the side towards the middle of the area.
     const auto x = mouse.x > area.getCentreX() ? mouse.x - width - 12 : mouse.x + 24;
     const auto y = mouse.y > area.getCentreY() ? mouse.y - height - 6 : mouse.y + 6;

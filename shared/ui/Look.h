@@ -53,6 +53,9 @@ public:
     Theme theme;
     juce::SharedResourcePointer<FontBank> fonts;
 
+    /** The scale of the editor's canvas, at which its tooltip window is drawn too. */
+    float canvasScale = 1.0f;
+
 private:
     /** Messages of dialogs, and tooltips. */
     juce::Font smallFont() const { return fonts->get (16.0f, false); }

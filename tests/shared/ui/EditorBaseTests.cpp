@@ -254,6 +254,43 @@ TEST_F (Editor, TooltipsAreInTheSuitesFaceAndHoldTheirText)
     EXPECT_EQ (pictureOf (*editor).getPixelAt (corner.x, corner.y), withoutTip.getPixelAt (corner.x, corner.y));
 }
 
+TEST_F (Editor, TooltipsKeepTheirProportionToTheEditorAtEveryZoom)
+{
+    const auto tipInEditor = [&]
+    {
+        auto& tips = showTooltip (*editor, header().zoomButton);
+        return editor->getLocalArea (&tips, tips.getLocalBounds()).toFloat();
+    };
+
+    const auto tipAt100 = tipInEditor();
+    ASSERT_EQ (editor->getWidth(), ProbeProcessor::editorWidth);
+
+    const auto check = [&] (const juce::String& zoom)
+    {
+        SCOPED_TRACE (zoom);
+        const auto scale = static_cast<float> (editor->getWidth()) / ProbeProcessor::editorWidth;
+        const auto tip = tipInEditor();
+
+        // In place and in size, within a pixel of the canvas and one of the editor, where the pointer's place rounds.
+        for (const auto& [got, wanted] : { std::pair (tip.getX(), tipAt100.getX()),
+                                           { tip.getY(), tipAt100.getY() },
+                                           { tip.getWidth(), tipAt100.getWidth() },
+                                           { tip.getHeight(), tipAt100.getHeight() } })
+            EXPECT_NEAR (got, scale * wanted, scale + 1.0f);
+
+        EXPECT_TRUE (editor->getLocalBounds().toFloat().contains (tip));
+    };
+
+    for (const auto* zoom : { "75 %", "200 %", "125 %" })
+    {
+        choose (header().zoomButton, zoom);
+        check (zoom);
+    }
+
+    editor->setSize (1379, 903); // As a drag of the corner may leave it.
+    check ("dragged");
+}
+
 TEST_F (Editor, TheZoomMenuStoresTheSizeReachedAndTheCornerDoesNot)
 {
     const auto preferred = [] { return TessaroProcessor::getZoomFile().loadFileAsString(); };
