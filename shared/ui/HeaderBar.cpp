@@ -32,6 +32,7 @@ HeaderBar::HeaderBar (TessaroProcessor& processor)
     addButton (saveButton, "Save preset", [this] { showSaveDialog(); });
     addButton (zoomButton, "Window size. You can also drag the bottom-right corner", [this] { showZoomMenu(); });
 
+    presetsButton.getProperties().set (style::userText, true);
     saveButton.setButtonText ("SAVE");
     refreshPresetName();
 }

@@ -63,6 +63,11 @@ juce::Font semiBoldFont (const juce::Component& component, float height)
     return lookOf (component).fonts->get (height, true);
 }
 
+juce::Font fontForUserText (const juce::Component& component, float height, bool isSemiBold)
+{
+    return lookOf (component).fonts->forUserText (height, isSemiBold);
+}
+
 void Look::setTheme (const Theme& newTheme)
 {
     theme = newTheme;
@@ -138,7 +143,7 @@ void Look::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bo
         return;
     }
 
-    g.setFont (fonts->get (15.5f, true));
+    g.setFont (button.getProperties()[style::userText] ? fonts->forUserText (15.5f, true) : fonts->get (15.5f, true));
     g.drawFittedText (button.getButtonText(), button.getLocalBounds(), juce::Justification::centred, 1);
 }
 

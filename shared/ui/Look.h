@@ -14,6 +14,7 @@ inline constexpr auto icon = "icon";         // Text button: "undo", "redo", "pr
 inline constexpr auto power = "power";       // Toggle: a round power button.
 inline constexpr auto inverted = "inverted"; // Toggle: lit while it is off.
 inline constexpr auto fromEnd = "fromEnd";   // Slider: the value arc starts at the end of the travel.
+inline constexpr auto userText = "userText"; // Text button: its text is the user's, as a preset's name, in any script.
 } // namespace style
 
 /** The suite's look and feel: flat, rounded, in the colours of a theme. */
@@ -44,9 +45,10 @@ public:
 
     juce::Font getTextButtonFont (juce::TextButton&, int) override { return fonts->get (15.0f, true); }
     juce::Font getAlertWindowTitleFont() override { return fonts->get (22.0f, true); }
-    juce::Font getAlertWindowMessageFont() override { return smallFont(); }
+    // Dialogs and menus take names from the user: the one to save a preset under, and the presets.
+    juce::Font getAlertWindowMessageFont() override { return fonts->forUserText (16.0f, false); }
     juce::Font getAlertWindowFont() override { return smallFont(); }
-    juce::Font getPopupMenuFont() override { return fonts->get (17.0f, false); }
+    juce::Font getPopupMenuFont() override { return fonts->forUserText (17.0f, false); }
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     juce::Font getLabelFont (juce::Label& label) override { return label.getFont(); }
 
@@ -57,7 +59,7 @@ public:
     float canvasScale = 1.0f;
 
 private:
-    /** Messages of dialogs, and tooltips. */
+    /** Tooltips, and the labels beside a dialog's fields. */
     juce::Font smallFont() const { return fonts->get (16.0f, false); }
     juce::TextLayout layOutTooltip (const juce::String& text, juce::Colour colour) const;
 
@@ -69,6 +71,7 @@ private:
 const Theme& themeOf (const juce::Component& component);
 juce::Font mediumFont (const juce::Component& component, float height);
 juce::Font semiBoldFont (const juce::Component& component, float height);
+juce::Font fontForUserText (const juce::Component& component, float height, bool isSemiBold);
 
 /** Curved joints and round ends, as all of the suite's lines have them. */
 inline juce::PathStrokeType roundStroke (float width)

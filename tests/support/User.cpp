@@ -189,6 +189,15 @@ juce::StringArray openMenuItems()
     return texts;
 }
 
+juce::Component& openMenuItem (const juce::String& text)
+{
+    for (auto* item : menuItemHandlers (true))
+        if (item->getTitle() == text)
+            return item->getComponent();
+
+    throw std::invalid_argument ("No such item: " + text.toStdString());
+}
+
 void chooseFromMenu (const juce::String& text)
 {
     for (auto* item : menuItemHandlers())

@@ -87,6 +87,9 @@ juce::TooltipWindow& showTooltip (tsq::EditorBase& editor, juce::SettableTooltip
 /** The texts of the open menu's items, section headers included. */
 juce::StringArray openMenuItems();
 
+/** The component of the open menu's item with this text; throws if none has it. */
+juce::Component& openMenuItem (const juce::String& text);
+
 /** Picks the item with this text from the open menu, or from a submenu that was picked before; throws if none has it.
  */
 void chooseFromMenu (const juce::String& text);

@@ -76,12 +76,13 @@ void IRView::paint (juce::Graphics& g)
     tsq::paintScreen (g, *this);
 
     g.setColour (theme.trace.withAlpha (0.6f));
-    g.setFont (tsq::mediumFont (*this, 15.0f));
+    // The names of the user's folder and file may be in any script.
+    g.setFont (tsq::fontForUserText (*this, 15.0f, false));
     g.drawFittedText (texts.folderName.isEmpty() ? "Cabinet IR" : texts.folderName, area.removeFromTop (20),
                       juce::Justification::centred, 1);
 
     g.setColour (hasResponse ? theme.accent : theme.trace.withAlpha (0.8f));
-    g.setFont (tsq::semiBoldFont (*this, hasResponse ? 30.0f : 21.0f));
+    g.setFont (tsq::fontForUserText (*this, hasResponse ? 30.0f : 21.0f, true));
     g.drawFittedText (hasResponse ? texts.irName : "Open an IR or drop the file here", area,
                       juce::Justification::centred, 2, 0.6f);
 

@@ -147,6 +147,23 @@ TEST_F (KyrrelIRFiles, ABadFileShowsItsMessageAndChangesNothingUntilAGoodOneClea
     EXPECT_EQ (shown(), "Cabs|Good|2 of 2");
 }
 
+TEST_F (KyrrelIRFiles, NamesInAnotherScriptShow)
+{
+    // The suite's face has no Cyrillic. Drawn as its boxes, two names of as many letters would look alike.
+    std::vector<juce::Image> pictures;
+
+    for (const auto* name : { "Звук", "Вода" })
+    {
+        const auto file = comb (juce::CharPointer_UTF8 (name));
+        drop (file);
+        ASSERT_EQ (get<amp::IRView>().getTexts().irName, juce::String (juce::CharPointer_UTF8 (name)));
+        pictures.push_back (pictureOf (get<amp::IRView>()));
+        file.deleteFile(); // So that each is the only file of its folder.
+    }
+
+    EXPECT_FALSE (samePicture (pictures[0], pictures[1]));
+}
+
 TEST_F (KyrrelIRFiles, SteppingSkipsDamagedFilesAndGoesAroundTheFolder)
 {
     damaged ("cab 3");

@@ -254,6 +254,40 @@ TEST_F (Editor, TooltipsAreInTheSuitesFaceAndHoldTheirText)
     EXPECT_EQ (pictureOf (*editor).getPixelAt (corner.x, corner.y), withoutTip.getPixelAt (corner.x, corner.y));
 }
 
+TEST_F (Editor, NamesInAnotherScriptShowInTheHeaderTheSaveDialogAndThePresetMenu)
+{
+    // The suite's face has no Cyrillic. Drawn as its boxes, two names of as many letters would look alike.
+    const juce::String names[] { juce::CharPointer_UTF8 ("Мой звук"), juce::CharPointer_UTF8 ("Лес вода") };
+    const auto differ = [&] (const std::function<juce::Image (const juce::String&)>& pictureWith)
+    { return ! samePicture (pictureWith (names[0]), pictureWith (names[1])); };
+
+    EXPECT_TRUE (differ (
+        [&] (const juce::String& name)
+        {
+            rig.processor.presets.setCurrentName (name);
+            editor->timerCallback();
+            return pictureOf (header().presetsButton);
+        }));
+
+    click (header().saveButton);
+    const juce::Component::SafePointer window (dialog());
+    EXPECT_TRUE (differ (
+        [&] (const juce::String& name)
+        {
+            window->getTextEditor ("name")->setText (name);
+            return pictureOf (*window->getTextEditor ("name"));
+        }));
+    window->triggerButtonClick ("Cancel");
+    EXPECT_TRUE (eventually ([&] { return window == nullptr; }));
+
+    for (const auto& name : names)
+        save (name, "Save");
+
+    rig.processor.presets.setCurrentName ("Init"); // So that neither is ticked.
+    click (header().presetsButton);
+    EXPECT_TRUE (differ ([] (const juce::String& name) { return pictureOf (openMenuItem (name)); }));
+}
+
 TEST_F (Editor, TooltipsKeepTheirProportionToTheEditorAtEveryZoom)
 {
     const auto tipInEditor = [&]
