@@ -181,25 +181,15 @@ private:
         return found;
     }
 
-    /** JUCE knows the system's faces by the names that FreeType gives them. */
     int indexOfFaceIn (const char* file, int index)
     {
-        FT_Face face = nullptr;
+        const auto typeface = systemFaceIn (file, index);
 
-        if (FT_New_Face (library, file, index, &face) != 0)
-            return 0;
-
-        const auto family = juce::String::fromUTF8 (face->family_name),
-                   styleName = juce::String::fromUTF8 (face->style_name);
-        FT_Done_Face (face);
-
-        const auto typeface = juce::Font (family, styleName, 10.0f).getTypefacePtr();
-
-        if (typeface == nullptr || typeface->getName() != family)
+        if (typeface == nullptr)
             return 0;
 
         for (size_t i = 1; i < faces.size(); ++i)
-            if (faces[i] == typeface)
+            if (faces[i]->getName() == typeface->getName() && faces[i]->getStyle() == typeface->getStyle())
                 return static_cast<int> (i);
 
         if (faces.size() >= maxFaces)
@@ -207,6 +197,32 @@ private:
 
         faces.push_back (typeface);
         return static_cast<int> (faces.size() - 1);
+    }
+
+    /** JUCE knows the system's faces by the names that FreeType gives them, but only those in files of single faces.
+        A collection's first face it can read from memory. */
+    juce::Typeface::Ptr systemFaceIn (const char* file, int index) const
+    {
+        FT_Face face = nullptr;
+
+        if (FT_New_Face (library, file, index, &face) != 0)
+            return nullptr;
+
+        const auto family = juce::String::fromUTF8 (face->family_name);
+        const auto styleName = juce::String::fromUTF8 (face->style_name);
+        FT_Done_Face (face);
+
+        if (auto known = juce::Font (family, styleName, 10.0f).getTypefacePtr();
+            known != nullptr && known->getName() == family)
+            return known;
+
+        juce::MemoryBlock data;
+
+        if (index != 0 || ! juce::File (juce::String::fromUTF8 (file)).loadFileAsData (data))
+            return nullptr;
+
+        auto loaded = juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize());
+        return loaded != nullptr && loaded->getName() == family ? loaded : nullptr;
     }
 
     const juce::Typeface::Ptr own;
