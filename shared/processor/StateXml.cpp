@@ -7,15 +7,131 @@ namespace
 constexpr juce::uint32 hostBlockMagic = 0x21324356; // "VC2!"
 constexpr int hostBlockHeaderSize = 8;
 
-/** JUCE's parser recurses once for each level of nesting and expands entities without limit, and a tree looks each
-    property up by name as it is saved or changed, which takes time that grows with the square of their number. Every
-    element brings a '<' and every attribute an '=', so counting those bounds both before anything is parsed. */
+/** What one pass over a text finds out before it is parsed. */
+struct Markup
+{
+    int numTags = 0, numAttributes = 0;
+    bool isWhole = false; // One root, closed, with nothing but space, comments and instructions around it.
+};
+
+/** Finds where the markup that opens at `from` ends, just past `closer`; npos if the text ends first. */
+size_t endOf (std::string_view text, size_t from, std::string_view closer)
+{
+    const auto found = text.find (closer, from);
+    return found == std::string_view::npos ? found : found + closer.size();
+}
+
+/** Reads a tag from just past its '<' to its '>', counting its attributes. Values are skipped whole, in either quote,
+    so that an '=' or a '<' in a path or a name counts for nothing. Gives npos for a tag that JUCE's parser would take
+    apart differently: one that the text ends in, or that holds a stray quote or '<', or an unquoted value. */
+size_t endOfTag (std::string_view text, size_t from, int& numAttributes)
+{
+    char quote = 0;
+    auto expectsValue = false;
+
+    for (auto i = from; i < text.size(); ++i)
+    {
+        const auto c = text[i];
+
+        if (quote != 0)
+        {
+            if (c == quote)
+                quote = 0;
+        }
+        else if (expectsValue && ! juce::CharacterFunctions::isWhitespace (c))
+        {
+            if (c != '"' && c != '\'')
+                return std::string_view::npos;
+
+            quote = c;
+            expectsValue = false;
+        }
+        else if (c == '=')
+        {
+            ++numAttributes;
+            expectsValue = true;
+        }
+        else if (c == '"' || c == '\'' || c == '<')
+        {
+            return std::string_view::npos;
+        }
+        else if (c == '>')
+        {
+            return i + 1;
+        }
+    }
+
+    return std::string_view::npos;
+}
+
+/** JUCE's parser takes a root whose opening tag the text ends in, or whose closing tag it ends in, as a whole element
+    and reports no error; so a state cut short would read as one of defaults. It also recurses once for each level of
+    nesting and expands entities without limit, and a tree looks each property up by name as it is saved or changed,
+    which takes time that grows with the square of their number. So the text is walked once before it is parsed, for
+    the tags, the attributes and where the root ends; a document type, which could declare entities, is refused. */
+Markup scan (std::string_view text)
+{
+    constexpr std::pair<std::string_view, std::string_view> opaque[] { { "<!--", "-->" },
+                                                                       { "<![CDATA[", "]]>" },
+                                                                       { "<?", "?>" } };
+
+    Markup markup;
+    int depth = 0;
+    auto rootIsClosed = false;
+
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto rest = text.substr (i);
+
+        if (rest[0] != '<')
+        {
+            // Text belongs inside the root; around it only space may stand.
+            if (depth == 0 && ! juce::CharacterFunctions::isWhitespace (rest[0]))
+                return {};
+
+            ++i;
+            continue;
+        }
+
+        const auto* const skipped = std::find_if (std::begin (opaque), std::end (opaque),
+                                                  [&] (const auto& pair) { return rest.starts_with (pair.first); });
+
+        if (skipped != std::end (opaque))
+            i = endOf (text, i + skipped->first.size(), skipped->second);
+        else if (rest.starts_with ("<!"))
+            return {};
+        else if (rest.starts_with ("</"))
+            i = endOf (text, i + 2, ">");
+        else if (rootIsClosed)
+            return {};
+        else
+            i = endOfTag (text, i + 1, markup.numAttributes);
+
+        if (i == std::string_view::npos)
+            return {};
+
+        if (skipped != std::end (opaque))
+            continue;
+
+        if (rest[1] == '/')
+            --depth;
+        else if (++markup.numTags; text[i - 2] != '/')
+            ++depth;
+
+        if (depth < 0)
+            return {};
+
+        rootIsClosed = depth == 0;
+    }
+
+    markup.isWhole = rootIsClosed;
+    return markup;
+}
+
 bool isSafeToParse (const juce::String& text)
 {
-    const std::string_view bytes (text.toRawUTF8());
-    const auto count = [&] (char c) { return std::count (bytes.begin(), bytes.end(), c); };
-
-    return count ('<') <= maxTags && count ('=') <= maxAttributes && ! text.containsIgnoreCase ("<!ENTITY");
+    const auto markup = scan (text.toRawUTF8());
+    return markup.isWhole && markup.numTags <= maxTags && markup.numAttributes <= maxAttributes;
 }
 
 template <typename Predicate>

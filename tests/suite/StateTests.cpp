@@ -1,6 +1,7 @@
 #include "shared/processor/StateXml.h"
 #include "tests/suite/EveryProduct.h"
 
+#include <fstream>
 #include <thread>
 
 namespace test
@@ -8,15 +9,15 @@ namespace test
 namespace
 {
 /** A state with a preset name, a zoom and as many attributes in all, the others on children of this many each, or on
-    the root where that is 0. */
-juce::String stateWithAttributes (int numAttributes, int perChild)
+    the root where that is 0. Their values, quotes and all, are taken from the list in turn. */
+juce::String stateWithAttributes (int numAttributes, int perChild, const juce::StringArray& values)
 {
     juce::String xml ("<Parameters presetName='Crafted' uiZoom='1.5'");
     auto left = numAttributes - 2;
 
     if (perChild == 0)
         for (; left > 0; --left)
-            xml << " a" << left << "='1'";
+            xml << " a" << left << "=" << values[left % values.size()];
 
     xml << ">";
 
@@ -25,7 +26,7 @@ juce::String stateWithAttributes (int numAttributes, int perChild)
         xml << "<extra";
 
         for (int i = 0; i < std::min (left, perChild); ++i)
-            xml << " a" << i << "='1'";
+            xml << " a" << i << "=" << values[i % values.size()];
 
         xml << "/>";
     }
@@ -122,21 +123,80 @@ TEST_P (EveryProduct, ADamagedStateChangesNothing)
     }
 }
 
+TEST_P (EveryProduct, AStateOrPresetCutShortAnywhereChangesNothing)
+{
+    const auto host = product.open (product.busy);
+    auto& presets = host->base().presets;
+    presets.saveUserPreset ("Mine");
+    const auto file = presets.userFolder.getChildFile ("Mine.xml");
+    const auto presetText = file.loadFileAsString();
+    const auto state = host->save();
+
+    presets.setCurrentName ("Before"); // Which no cut of either holds.
+    host->base().uiZoom = 1.25f;
+    const auto before = host->save();
+    const auto values = host->allValues();
+
+    // What the user sees, at each cut; a save, which holds the rest of the tree too, after all of them.
+    const auto looksUnchanged = [&]
+    { return host->allValues() == values && presets.getCurrentName() == "Before" && host->base().uiZoom == 1.25f; };
+
+    // Up to the whole text, less the space after its root and the terminating zero.
+    const auto stateText =
+        juce::String::createStringFromData (state.begin() + 8, static_cast<int> (state.getSize()) - 8);
+    const auto stateLength = 8 + stateText.trimEnd().getNumBytesAsUTF8();
+
+    for (size_t length = 0; length < stateLength; ++length)
+    {
+        host->restore ({ state.getData(), length });
+        ASSERT_TRUE (looksUnchanged()) << "state cut after " << length << " bytes";
+    }
+
+    EXPECT_TRUE (host->save() == before);
+
+    const auto presetBytes = presetText.toRawUTF8();
+    const auto presetLength = presetText.trimEnd().getNumBytesAsUTF8();
+
+    // JUCE's streams wait for the disk at each flush; a prefix needs only to be readable.
+    std::ofstream growing (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+
+    for (size_t length = 0; length < presetLength; ++length)
+    {
+        presets.loadPreset ("Mine");
+        ASSERT_TRUE (looksUnchanged()) << "preset cut after " << length << " bytes";
+        ASSERT_TRUE (growing.write (presetBytes + length, 1).flush());
+    }
+
+    EXPECT_TRUE (host->save() == before);
+
+    // The whole of each is still taken.
+    host->restore (state);
+    EXPECT_FALSE (host->save() == before);
+    host->restore (before);
+    ASSERT_TRUE (growing.write (presetBytes + presetLength, presetText.getNumBytesAsUTF8() - presetLength).flush());
+    presets.loadPreset ("Mine");
+    EXPECT_EQ (presets.getCurrentName(), "Mine");
+}
+
 TEST_P (EveryProduct, AStateWithTooManyAttributesChangesNothing)
 {
     using tsq::stateXml::maxAttributes;
     constexpr int fewPerTag = 4; // Few enough tags for their own bound.
+    const juce::StringArray plain { "'1'" }, equalsInBothQuotes { "'=\"='", "\"='=\"" };
 
     const struct
     {
         const char* what;
         int numAttributes, perChild;
+        juce::StringArray values;
         bool isRefused;
     } cases[] {
-        { "at the bound, on one tag", maxAttributes, 0, false },
-        { "past it, on one tag", maxAttributes + 1, 0, true },
-        { "at the bound, spread over tags", maxAttributes, fewPerTag, false },
-        { "past it, spread over tags", maxAttributes + 1, fewPerTag, true },
+        { "at the bound, on one tag", maxAttributes, 0, plain, false },
+        { "past it, on one tag", maxAttributes + 1, 0, plain, true },
+        { "at the bound, spread over tags", maxAttributes, fewPerTag, plain, false },
+        { "past it, spread over tags", maxAttributes + 1, fewPerTag, plain, true },
+        { "at the bound, with '=' in values", maxAttributes, 0, equalsInBothQuotes, false },
+        { "past it, with '=' in values", maxAttributes + 1, fewPerTag, equalsInBothQuotes, true },
     };
 
     for (const auto& c : cases)
@@ -150,7 +210,7 @@ TEST_P (EveryProduct, AStateWithTooManyAttributesChangesNothing)
         ASSERT_TRUE (processor.history.canUndo());
 
         const auto before = host->save();
-        host->restore (stateBlockOf (stateWithAttributes (c.numAttributes, c.perChild)));
+        host->restore (stateBlockOf (stateWithAttributes (c.numAttributes, c.perChild, c.values)));
 
         if (c.isRefused)
         {

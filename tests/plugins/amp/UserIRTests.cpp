@@ -133,6 +133,24 @@ TEST_F (KyrrelUserIR, AProjectPlaysItWithoutTheFile)
     EXPECT_TRUE (eventually ([&] { return notchDb (reopened) < -50.0; }));
 }
 
+TEST_F (KyrrelUserIR, AProjectKeepsItWhateverItsFoldersAreCalled)
+{
+    // Far more '=' in its path than a state may have attributes.
+    juce::String folders;
+
+    for (int depth = 0; depth < 10; ++depth)
+        folders << juce::String::repeatedString ("=", 220) << "/";
+
+    const auto file = combFile (folders + "comb");
+    ASSERT_EQ (processor.loadIR (file), "");
+    processor.presets.setCurrentName ("Mine");
+
+    Rig<KyrrelAudioProcessor> reopened;
+    reopened.restore (rig.save());
+    EXPECT_EQ (reopened.processor.currentIRFile(), file);
+    EXPECT_EQ (reopened.processor.presets.getCurrentName(), "Mine");
+}
+
 TEST_F (KyrrelUserIR, ABassAmpWeighsItsLoudnessByTheLows)
 {
     ASSERT_EQ (processor.loadIR (wavFile ("dark", constant (1.0f, 48))), "");
