@@ -48,13 +48,9 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
 void PresetManager::loadPreset (const juce::String& name)
 {
     if (const auto* preset = findFactoryPreset (name))
-        apply (preset->values);
+        applyAsOneStep (preset->values, nullptr, name);
     else if (const auto root = tsq::stateXml::fromFile (fileFor (name)))
-        applyAsOneStep (valuesFrom (*root), root.get());
-    else
-        return;
-
-    setCurrentName (name);
+        applyAsOneStep (valuesFrom (*root), root.get(), name);
 }
 
 void PresetManager::step (int delta)
@@ -68,12 +64,19 @@ void PresetManager::step (int delta)
         loadPreset (list[delta > 0 ? 0 : list.size() - 1]);
 }
 
-void PresetManager::apply (const Values& values) { applyAsOneStep (values, nullptr); }
+void PresetManager::apply (const Values& values) { applyAsOneStep (values, nullptr, std::nullopt); }
 
-void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement* userPreset)
+void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
+                                    const std::optional<juce::String>& name)
 {
-    const juce::ScopedLock held (lock); // So that a host never saves half a preset.
+    // So that a host never saves half a preset, nor one preset's values under another's name, and a restore that comes
+    // between never has its name replaced by the preset's.
+    const juce::ScopedLock held (lock);
     history.beginStep();
+
+    // First, so that whatever the values set off finds the preset current.
+    if (name.has_value())
+        setCurrentName (*name);
 
     for (auto* any : apvts.processor.getParameters())
     {

@@ -24,7 +24,8 @@ public:
     juce::StringArray getVisiblePresets (int* numFactoryListed = nullptr) const;
     bool isFactoryPreset (const juce::String& name) const { return findFactoryPreset (name) != nullptr; }
 
-    /** One undo step. An unknown name or an unreadable file changes nothing. */
+    /** One undo step, in which the preset becomes current with its values. An unknown name or an unreadable file
+        changes nothing. */
     void loadPreset (const juce::String& name);
 
     /** Loads the next (+1) or the previous (-1) visible preset, wrapping at both ends. */
@@ -44,7 +45,8 @@ public:
 
     static Values valuesFrom (const juce::XmlElement& root);
 
-    /** Called with a user preset's root after its values were set: within the same undo step, under the state lock. */
+    /** Called with a user preset's root after its name and values were set: within the same undo step, under the state
+        lock. */
     std::function<void (const juce::XmlElement&)> onUserPresetLoaded;
 
     /** Answers whether a preset with these values is listed. "Init" always is. */
@@ -58,7 +60,8 @@ private:
     juce::StringArray getUserPresetNames() const;
     juce::File fileFor (const juce::String& name) const;
     Values valuesOfUserPreset (const juce::String& name) const;
-    void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset);
+    void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
+                         const std::optional<juce::String>& name);
 
     juce::AudioProcessorValueTreeState& apvts;
     tsq::UndoHistory& history;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace test
 {
 class Presets : public testing::Test
@@ -136,6 +138,74 @@ TEST_F (Presets, AFailedSaveOrDeleteIsNotTakenForSuccess)
         EXPECT_EQ (listed(), "Init,Loud,Clean");
         EXPECT_EQ (juce::File ("~/.local/share/Trash/files").getNumberOfChildFiles (juce::File::findFiles), inTrash);
     }
+}
+
+TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)
+{
+    // What tells the three factory presets apart: gain and mode.
+    const std::map<juce::String, std::pair<float, float>> settingsOf { { "Init", { 0.0f, 0.0f } },
+                                                                       { "Loud", { 6.0f, 0.0f } },
+                                                                       { "Clean", { 0.0f, 2.0f } } };
+    const auto matches = [&] (const juce::MemoryBlock& state)
+    {
+        const auto root = tsq::stateXml::fromHostBlock (state.getData(), static_cast<int> (state.getSize()));
+        const auto values = PresetManager::valuesFrom (*root);
+        const auto found = settingsOf.find (root->getStringAttribute ("presetName"));
+        return found != settingsOf.end()
+               && found->second == std::pair { values.at (probeId::gain), values.at (probeId::mode) };
+    };
+
+    juce::MemoryBlock states[2];
+
+    for (auto* state : { &states[0], &states[1] })
+    {
+        presets.loadPreset (state == states ? "Loud" : "Clean");
+        *state = rig.save();
+    }
+
+    // A host that hears of a change on this thread and saves at once, with the lock that it holds already.
+    struct Listener final : juce::AudioProcessorListener
+    {
+        std::function<void()> heard;
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { heard(); }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    } listener;
+
+    const auto messageThread = std::this_thread::get_id();
+    juce::String loading;
+    int numHeardUnderAnotherName = 0;
+    listener.heard = [&]
+    {
+        if (std::this_thread::get_id() == messageThread && presets.getCurrentName() != loading)
+            ++numHeardUnderAnotherName;
+    };
+    rig.processor.addListener (&listener);
+    std::atomic<int> numRestored = 0, numMismatched = 0;
+
+    {
+        const std::jthread host (
+            [&] (std::stop_token stop)
+            {
+                for (; ! stop.stop_requested(); ++numRestored)
+                {
+                    rig.restore (states[numRestored % 2]);
+
+                    if (! matches (rig.save()))
+                        ++numMismatched;
+                }
+            });
+
+        for (int round = 0; round < 300 || numRestored < 300; ++round)
+        {
+            loading = juce::StringArray { "Init", "Loud", "Clean" }[round % 3];
+            presets.loadPreset (loading);
+        }
+    }
+
+    rig.processor.removeListener (&listener);
+    EXPECT_EQ (numHeardUnderAnotherName, 0);
+    EXPECT_EQ (numMismatched, 0);
+    EXPECT_TRUE (matches (rig.save()));
 }
 
 using Undo = Presets;
