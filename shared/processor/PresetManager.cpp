@@ -108,11 +108,9 @@ void PresetManager::saveUserPreset (const juce::String& typedName)
                      [&] (const auto& preset) { return preset.name.equalsIgnoreCase (name); }))
         name += " (user)";
 
-    const auto xml = [this]
-    {
-        const juce::ScopedLock held (lock);
-        return apvts.copyState().createXml();
-    }();
+    // Held until the name is set, so that a restore never comes between the state and the name that it is given.
+    const juce::ScopedLock held (lock);
+    const auto xml = apvts.copyState().createXml();
 
     if (xml != nullptr
         && tsq::userFiles::replaceText (fileFor (name), xml->toString(), tsq::userFiles::Temporary::visible))

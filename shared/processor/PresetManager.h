@@ -34,7 +34,8 @@ public:
     /** One undo step. Parameters that are not named go to their defaults. */
     void apply (const Values& values);
 
-    /** Saves the present state under a legal form of the name, which becomes current if that worked. */
+    /** Saves the present state under a legal form of the name, which becomes current if that worked, all within one
+        hold of the state lock. */
     void saveUserPreset (const juce::String& typedName);
 
     /** Moves the file to the trash. If it was current and is gone, no preset is current. */

@@ -21,6 +21,20 @@ protected:
 
     juce::String listed() const { return presets.getVisiblePresets().joinIntoString (","); }
 
+    /** What a host saves with each of these presets loaded, in turn. */
+    std::vector<juce::MemoryBlock> statesWith (const juce::StringArray& names)
+    {
+        std::vector<juce::MemoryBlock> states;
+
+        for (const auto& name : names)
+        {
+            presets.loadPreset (name);
+            states.push_back (rig.save());
+        }
+
+        return states;
+    }
+
     Rig<ProbeProcessor> rig;
     PresetManager& presets = rig.processor.presets;
     tsq::UndoHistory& history = rig.processor.history;
@@ -155,15 +169,10 @@ TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)
                && found->second == std::pair { values.at (probeId::gain), values.at (probeId::mode) };
     };
 
-    juce::MemoryBlock states[2];
+    const auto states = statesWith ({ "Loud", "Clean" });
 
-    for (auto* state : { &states[0], &states[1] })
-    {
-        presets.loadPreset (state == states ? "Loud" : "Clean");
-        *state = rig.save();
-    }
-
-    // A host that hears of a change on this thread and saves at once, with the lock that it holds already.
+    // A host that hears of a change on this thread and saves at once, within the load's hold of the lock, writes the
+    // name that is current then.
     struct Listener final : juce::AudioProcessorListener
     {
         std::function<void()> heard;
@@ -206,6 +215,36 @@ TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)
     EXPECT_EQ (numHeardUnderAnotherName, 0);
     EXPECT_EQ (numMismatched, 0);
     EXPECT_TRUE (matches (rig.save()));
+}
+
+TEST_F (Presets, AUserPresetSavedWhileAHostThreadRestoresIsCurrentOnlyWithItsValues)
+{
+    const auto states = statesWith ({ "Loud", "Clean" });
+
+    const auto file = presets.userFolder.getChildFile ("Mine.xml");
+    int numNamedWrongly = 0;
+
+    {
+        const std::jthread host (
+            [&] (std::stop_token stop)
+            {
+                for (int i = 0; ! stop.stop_requested(); ++i)
+                    rig.restore (states[i % 2]);
+            });
+
+        for (int round = 0; round < 50; ++round)
+        {
+            presets.saveUserPreset ("Mine");
+
+            const juce::ScopedLock held (rig.processor.stateLock);
+            const auto saved = PresetManager::valuesFrom (*tsq::stateXml::fromFile (file));
+
+            if (presets.getCurrentName() == "Mine" && saved.at (probeId::mode) != rig.get (probeId::mode))
+                ++numNamedWrongly;
+        }
+    }
+
+    EXPECT_EQ (numNamedWrongly, 0);
 }
 
 using Undo = Presets;
