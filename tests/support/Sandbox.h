@@ -1,12 +1,15 @@
 #pragma once
 
+#include "tests/support/XErrors.h"
+
 #include <juce_events/juce_events.h>
 
 #include <thread>
 
 namespace test
 {
-/** Starts JUCE with a temporary home folder, so that nothing reaches the real user's presets, zoom or trash. */
+/** Starts JUCE as a host would, with a temporary home folder, so that nothing reaches the real user's presets, zoom or
+    trash. */
 class Sandbox
 {
 public:
@@ -15,6 +18,7 @@ public:
         emptyHome();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         unsetenv ("XDG_CONFIG_HOME");
+        bearWithWindowsThatAreGone();
         library.emplace();
     }
 
