@@ -16,6 +16,16 @@ juce::Font fontOf (const juce::Typeface::Ptr& face, float height, float kerning)
     return juce::Font (face).withHeight (height).withExtraKerningFactor (kerning);
 #endif
 }
+
+/** One face of each weight for the whole process. Such a face numbers the glyphs of the system's faces as it meets
+    them, and JUCE 7 caches arrangements of text and the outlines of glyphs by a font's name, style and height: a second
+    face of the same name, as in an editor opened after the last one closed, would be handed the first one's numbers. */
+template <int weight>
+juce::Typeface::Ptr sharedWithSystemFallback (const juce::Typeface::Ptr& face, const void* data, size_t size)
+{
+    static const auto shared = withSystemFallback (face, data, size, weight);
+    return shared;
+}
 } // namespace
 
 FontBank::FontBank()
@@ -23,10 +33,10 @@ FontBank::FontBank()
                                                        fonts::BarlowCondensedMedium_ttfSize)),
       semiBold (juce::Typeface::createSystemTypefaceFor (fonts::BarlowCondensedSemiBold_ttf,
                                                          fonts::BarlowCondensedSemiBold_ttfSize)),
-      mediumForUserText (
-          withSystemFallback (medium, fonts::BarlowCondensedMedium_ttf, fonts::BarlowCondensedMedium_ttfSize, 500)),
-      semiBoldForUserText (withSystemFallback (semiBold, fonts::BarlowCondensedSemiBold_ttf,
-                                               fonts::BarlowCondensedSemiBold_ttfSize, 600))
+      mediumForUserText (sharedWithSystemFallback<500> (medium, fonts::BarlowCondensedMedium_ttf,
+                                                        fonts::BarlowCondensedMedium_ttfSize)),
+      semiBoldForUserText (sharedWithSystemFallback<600> (semiBold, fonts::BarlowCondensedSemiBold_ttf,
+                                                          fonts::BarlowCondensedSemiBold_ttfSize))
 {
 }
 

@@ -44,4 +44,21 @@ TEST (FontBank, TextOfTheUserIsDrawnInTheSuitesFaceWhereItHasTheCharacterAndInTh
                      tsq::textWidth (users, name.substring (0, 4)) + tsq::textWidth (suite, "Bass"), 1.0f);
     }
 }
+
+TEST (FontBank, AnEditorOpenedAfterTheLastOneClosedDrawsTheUsersTextInTheSameFaces)
+{
+    // JUCE 7 keeps laid-out text and glyphs by a font's name, style and height, past the editor that drew them: faces
+    // of one name must number their glyphs alike, and only one face can promise that.
+    const auto faceForUserText = [] (bool isSemiBold)
+    {
+        const juce::SharedResourcePointer<tsq::FontBank> fonts;
+        return fonts->forUserText (20.0f, isSemiBold).getTypefacePtr();
+    };
+
+    for (const auto isSemiBold : { false, true })
+    {
+        const auto first = faceForUserText (isSemiBold);
+        EXPECT_EQ (faceForUserText (isSemiBold), first);
+    }
+}
 } // namespace test
