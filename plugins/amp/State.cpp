@@ -2,6 +2,7 @@
 
 #include "plugins/amp/Parameters.h"
 #include "shared/processor/StateXml.h"
+#include "shared/processor/ValueText.h"
 
 namespace amp
 {
@@ -21,15 +22,21 @@ const juce::XmlElement* lastEntryFor (const juce::XmlElement& root, juce::String
 }
 
 bool hasGateSwitch (const juce::XmlElement& root) { return lastEntryFor (root, id::gateOn) != nullptr; }
+
+/** A restored rate is text, which JUCE's conversion of a property would read with its own parser. */
+double rateIn (const juce::ValueTree& state)
+{
+    const auto rate = state.getProperty (irRate, UserIR::defaultRate);
+    return rate.isString() ? tsq::readNumber (rate.toString()).value_or (UserIR::defaultRate)
+                           : static_cast<double> (rate);
+}
 } // namespace
 
 UserIR readUserIR (const juce::ValueTree& state)
 {
-    return { .data = state[irData],
-             .rate = state.getProperty (irRate, UserIR::defaultRate),
-             .name = state[irName],
-             .path = state[irPath],
-             .id = state[irId] };
+    return {
+        .data = state[irData], .rate = rateIn (state), .name = state[irName], .path = state[irPath], .id = state[irId]
+    };
 }
 
 void writeUserIR (juce::ValueTree& state, const UserIR& ir)
@@ -52,11 +59,10 @@ void copyUserIR (const juce::XmlElement& preset, juce::ValueTree& state)
 
 bool needsGateSwitch (const juce::XmlElement& root)
 {
-    constexpr double highestOffDb = -89.0;
+    constexpr float highestOffDb = -89.0f;
     const auto* gate = lastEntryFor (root, id::gate);
 
-    return ! hasGateSwitch (root) && gate != nullptr
-           && gate->getDoubleAttribute (tsq::stateXml::valueAttribute, highestOffDb) > highestOffDb;
+    return ! hasGateSwitch (root) && gate != nullptr && tsq::stateXml::valueOf (*gate, highestOffDb) > highestOffDb;
 }
 
 void migrateGate (juce::XmlElement& root)

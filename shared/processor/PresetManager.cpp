@@ -146,8 +146,7 @@ PresetManager::Values PresetManager::valuesFrom (const juce::XmlElement& root)
     Values values;
 
     for (const auto* entry : root.getChildWithTagNameIterator (parameterTag))
-        values[entry->getStringAttribute (idAttribute)] =
-            static_cast<float> (entry->getDoubleAttribute (valueAttribute));
+        values[entry->getStringAttribute (idAttribute)] = valueOf (*entry, 0.0f);
 
     return values;
 }

@@ -1,5 +1,7 @@
 #include "shared/processor/StateXml.h"
 
+#include "shared/processor/ValueText.h"
+
 namespace tsq::stateXml
 {
 namespace
@@ -175,10 +177,18 @@ void dropText (juce::XmlElement& element)
 
 bool isParameter (const juce::XmlElement& element) { return element.getTagName().equalsIgnoreCase (parameterTag); }
 
-bool isNonFiniteParameter (const juce::XmlElement& element)
+/** Nothing where the value is not finite as a float, which no parameter can take. */
+std::optional<float> numberIn (const juce::XmlElement& entry)
 {
-    return isParameter (element) && ! std::isfinite (static_cast<float> (element.getDoubleAttribute (valueAttribute)));
+    const auto value = readNumber (entry.getStringAttribute (valueAttribute));
+
+    if (! value.has_value() || ! std::isfinite (static_cast<float> (*value)))
+        return std::nullopt;
+
+    return static_cast<float> (*value);
 }
+
+bool isDamagedParameter (const juce::XmlElement& element) { return isParameter (element) && ! numberIn (element); }
 
 std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 {
@@ -189,7 +199,7 @@ std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 
     root->setTagName (rootTag);
     dropTextAndBinary (*root);
-    removeChildrenIf (*root, isNonFiniteParameter);
+    removeChildrenIf (*root, isDamagedParameter);
 
     for (auto* child : root->getChildIterator())
         if (isParameter (*child))
@@ -227,6 +237,11 @@ std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInByt
 
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file) { return fromText (file.loadFileAsString()); }
 
+float valueOf (const juce::XmlElement& entry, float fallback)
+{
+    return entry.hasAttribute (valueAttribute) ? numberIn (entry).value_or (fallback) : fallback;
+}
+
 void setValue (juce::XmlElement& root, const juce::String& id, float value)
 {
     removeChildrenIf (root, [&] (const auto& child) { return isEntryFor (child, id); });
@@ -243,14 +258,14 @@ void complete (juce::XmlElement& root, const juce::AudioProcessor& processor)
         if (const auto* parameter = dynamic_cast<const juce::RangedAudioParameter*> (any))
         {
             const auto id = parameter->getParameterID();
-            auto value = static_cast<double> (parameter->convertFrom0to1 (parameter->getDefaultValue()));
+            auto value = parameter->convertFrom0to1 (parameter->getDefaultValue());
 
             for (const auto* child : root.getChildIterator())
                 if (isEntryFor (*child, id))
-                    value = child->getDoubleAttribute (valueAttribute, value);
+                    value = valueOf (*child, value);
 
             const auto& range = parameter->getNormalisableRange();
-            setValue (root, id, range.snapToLegalValue (range.getRange().clipValue (static_cast<float> (value))));
+            setValue (root, id, range.snapToLegalValue (range.getRange().clipValue (value)));
         }
     }
 }

@@ -16,7 +16,7 @@ inline constexpr int maxTags = 1024;
 inline constexpr int maxAttributes = 2048;
 
 // Both give null for anything that is not one whole parameter document, such as one cut short. Otherwise the tags have
-// their proper case, and text nodes, binary attributes and parameters with a non-finite value are gone.
+// their proper case, and text nodes, binary attributes and parameters with a damaged value are gone.
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
 
@@ -24,6 +24,9 @@ std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
     they claim. One pass over the attributes, however many an element has, and a walk to each binary one, of which
     the suite writes none. */
 void dropTextAndBinary (juce::XmlElement& root);
+
+/** An entry's "value" read as a number, or `fallback` where it has none or where it is damaged. */
+float valueOf (const juce::XmlElement& entry, float fallback);
 
 /** Replaces whatever the document says about this parameter. */
 void setValue (juce::XmlElement& root, const juce::String& id, float value);

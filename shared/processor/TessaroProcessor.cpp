@@ -3,6 +3,7 @@
 #include "shared/dsp/Numeric.h"
 #include "shared/processor/StateXml.h"
 #include "shared/processor/UserFiles.h"
+#include "shared/processor/ValueText.h"
 
 namespace
 {
@@ -18,8 +19,8 @@ float limitedZoom (double zoom)
 
 float readPreferredZoom()
 {
-    const auto zoom = TessaroProcessor::getZoomFile().loadFileAsString().getDoubleValue();
-    return std::isfinite (zoom) && zoom > 0.0 ? limitedZoom (zoom) : 1.0f;
+    const auto zoom = tsq::readNumber (TessaroProcessor::getZoomFile().loadFileAsString()).value_or (0.0);
+    return zoom > 0.0 ? limitedZoom (zoom) : 1.0f;
 }
 
 bool isMonoOrStereo (const juce::AudioChannelSet& channels)
@@ -171,8 +172,9 @@ void TessaroProcessor::restoreSessionAttributes (juce::XmlElement& state)
 {
     presets.setCurrentName (state.getStringAttribute (presetNameAttribute));
 
-    if (const auto zoom = state.getDoubleAttribute (zoomAttribute, uiZoom.load()); std::isfinite (zoom))
-        uiZoom = limitedZoom (zoom);
+    if (state.hasAttribute (zoomAttribute))
+        if (const auto zoom = tsq::readNumber (state.getStringAttribute (zoomAttribute)))
+            uiZoom = limitedZoom (*zoom);
 
     for (const auto* name : { presetNameAttribute, zoomAttribute, retiredScaleAttribute })
         state.removeAttribute (name);

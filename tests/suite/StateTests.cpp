@@ -226,22 +226,31 @@ TEST_P (EveryProduct, AStateWithTooManyAttributesChangesNothing)
     }
 }
 
-TEST_P (EveryProduct, NonFiniteValuesInAStateCountAsAbsent)
+TEST_P (EveryProduct, DamagedValuesInAStateOrPresetCountAsAbsent)
 {
     const auto defaults = product.open()->allValues();
 
-    for (const auto* text : { "nan", "inf", "-inf", "1e300" })
+    for (const auto* text : { "nan", "inf", "-inf", "1e300", "3e299999952316284", "-1e-99999999999" })
     {
+        SCOPED_TRACE (text);
         juce::String xml ("<Parameters>");
 
         for (const auto& entry : defaults)
             xml << "<PARAM id='" << entry.first << "' value='" << text << "'/>";
 
+        xml << "</Parameters>";
         const auto host = product.open (product.busy);
-        host->restore (stateBlockOf (xml + "</Parameters>"));
+        host->restore (stateBlockOf (xml));
 
         expectSameValues (*host, defaults);
-        EXPECT_GT (rmsDb (host->play (noise (-18.0, 8000))), -60.0) << text;
+        EXPECT_GT (rmsDb (host->play (noise (-18.0, 8000))), -60.0);
+
+        auto& presets = host->base().presets;
+        host->restore (product.open (product.busy)->save());
+        ASSERT_TRUE (presets.userFolder.getChildFile ("Damaged.xml").create()
+                     && presets.userFolder.getChildFile ("Damaged.xml").replaceWithText (xml));
+        presets.loadPreset ("Damaged");
+        expectSameValues (*host, defaults);
     }
 }
 

@@ -22,7 +22,9 @@ constexpr const char* awkwardValues[] { "nan",
                                         "\xff\xfe",
                                         "\xe2",
                                         "0.5",
-                                        "99999999999999999999" };
+                                        "99999999999999999999",
+                                        "3e299999952316284",
+                                        "-1e-99999999999" };
 
 constexpr const char* awkwardMarkup[] { "<",
                                         ">",

@@ -89,6 +89,7 @@ TEST (KyrrelState, GivesAGateFromBeforeItsSwitchTheSameSound)
         { "<PARAM id='gate' value='-89'/>", 0.0f, -58.0f, -89.0f },
         { "<PARAM id='gate' value='-40'/><param id='gate' value='-90'/>", 0.0f, -58.0f, -90.0f },
         { "", 0.0f, -58.0f, -58.0f },
+        { "<PARAM id='gate' value='-40'/><PARAM id='gate' value='1e9999999999'/>", 1.0f, -40.0f, -40.0f },
         { "<PARAM id='gate' value='-40'/><PARAM id='gate_on' value='0'/>", 0.0f, -40.0f, -40.0f },
         { "<PARAM id='gate' value='-90'/><PARAM id='gate_on' value='1'/>", 1.0f, -90.0f, -90.0f },
     };

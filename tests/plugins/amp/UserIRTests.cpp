@@ -187,6 +187,7 @@ TEST_F (KyrrelUserIR, DamagedStoredDataIsMadeHarmless)
     for (const auto& [attribute, rate] : { std::pair { "", 48000.0 },
                                            { "irRate='nan'", 48000.0 },
                                            { "irRate='inf'", 48000.0 },
+                                           { "irRate='3e299999952316284'", 48000.0 },
                                            { "irRate='4000'", 8000.0 },
                                            { "irRate='1e6'", 768000.0 } })
         EXPECT_EQ (restored (attribute).rate, rate) << attribute;

@@ -145,8 +145,9 @@ TEST (State, TextNodesAndBinaryAttributesGoInOnePassHoweverManyAttributesATagHas
 
 TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
 {
-    const std::pair<const char*, float> files[] { { "1.250", 1.25f }, { "5", 2.0f },   { "0.3", 0.6f }, { "-1", 1.0f },
-                                                  { "big", 1.0f },    { "nan", 1.0f }, { "inf", 1.0f } };
+    const std::pair<const char*, float> files[] { { "1.250", 1.25f }, { "5", 2.0f },           { "0.3", 0.6f },
+                                                  { "-1", 1.0f },     { "big", 1.0f },         { "nan", 1.0f },
+                                                  { "inf", 1.0f },    { "1e9999999999", 1.0f } };
 
     for (const auto& [text, expected] : files)
     {
@@ -155,7 +156,11 @@ TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
     }
 
     const std::pair<const char*, float> states[] {
-        { "uiZoom='3.5'", 2.0f }, { "uiZoom='0.1'", 0.6f }, { "uiZoom='nan'", 1.5f }, { "", 1.5f }
+        { "uiZoom='3.5'", 2.0f },
+        { "uiZoom='0.1'", 0.6f },
+        { "uiZoom='nan'", 1.5f },
+        { "uiZoom='1e9999999999'", 1.5f },
+        { "", 1.5f },
     };
 
     for (const auto& [attribute, expected] : states)
@@ -208,10 +213,22 @@ TEST (ValueText, FormatsAtTheThresholds)
 
 TEST (ValueText, ParsesWhatUsersType)
 {
-    const std::pair<const char*, float> cases[] { { "2k", 2000.0f },    { " 1,5 kHz", 1500.0f }, { "1.2 S", 1200.0f },
-                                                  { "350 ms", 350.0f }, { "3 st", 3.0f },        { "-6 dB", -6.0f },
-                                                  { "+4.5", 4.5f },     { "abc", 0.0f },         { "nan", 0.0f },
-                                                  { "-inf", 0.0f },     { "1e60", 0.0f } };
+    const std::pair<const char*, float> cases[] { { "2k", 2000.0f },
+                                                  { " 1,5 kHz", 1500.0f },
+                                                  { "1.2 S", 1200.0f },
+                                                  { "350 ms", 350.0f },
+                                                  { "3 st", 3.0f },
+                                                  { "-6 dB", -6.0f },
+                                                  { "+4.5", 4.5f },
+                                                  { "abc", 0.0f },
+                                                  { "nan", 0.0f },
+                                                  { "-inf", 0.0f },
+                                                  { "1e60", 0.0f },
+                                                  { ".5 s", 500.0f },
+                                                  { "+1e3 Hz", 1000.0f },
+                                                  { "--5", 0.0f },
+                                                  { "3e299999952316284", 0.0f },
+                                                  { "-1e-99999999999 s", 0.0f } };
 
     for (const auto& [text, expected] : cases)
         EXPECT_FLOAT_EQ (tsq::parseValue (text), expected) << text;
