@@ -188,7 +188,9 @@ std::optional<float> numberIn (const juce::XmlElement& entry)
     return static_cast<float> (*value);
 }
 
-bool isDamagedParameter (const juce::XmlElement& element) { return isParameter (element) && ! numberIn (element); }
+/** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, so the
+    damage goes from all of them. */
+bool hasDamagedValue (const juce::XmlElement& child) { return ! numberIn (child).has_value(); }
 
 std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 {
@@ -199,7 +201,7 @@ std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 
     root->setTagName (rootTag);
     dropTextAndBinary (*root);
-    removeChildrenIf (*root, isDamagedParameter);
+    removeChildrenIf (*root, hasDamagedValue);
 
     for (auto* child : root->getChildIterator())
         if (isParameter (*child))

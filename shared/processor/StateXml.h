@@ -16,7 +16,7 @@ inline constexpr int maxTags = 1024;
 inline constexpr int maxAttributes = 2048;
 
 // Both give null for anything that is not one whole parameter document, such as one cut short. Otherwise the tags have
-// their proper case, and text nodes, binary attributes and parameters with a damaged value are gone.
+// their proper case, and text nodes, binary attributes and children of the root with a damaged value are gone.
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
 

@@ -235,8 +235,10 @@ TEST_P (EveryProduct, DamagedValuesInAStateOrPresetCountAsAbsent)
         SCOPED_TRACE (text);
         juce::String xml ("<Parameters>");
 
+        // The parameter tree reads every child that has a parameter's ID, whatever its tag.
         for (const auto& entry : defaults)
-            xml << "<PARAM id='" << entry.first << "' value='" << text << "'/>";
+            for (const auto* tag : { "PARAM", "Other" })
+                xml << "<" << tag << " id='" << entry.first << "' value='" << text << "'/>";
 
         xml << "</Parameters>";
         const auto host = product.open (product.busy);
