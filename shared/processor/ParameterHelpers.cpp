@@ -2,6 +2,26 @@
 
 namespace tsq
 {
+namespace
+{
+/** JUCE's switches take these words, and any whole number but 0 as on; but JUCE reads the number into an int, where
+    4294967296 wraps round to 0. */
+bool switchFromText (const juce::String& text)
+{
+    const auto word = text.toLowerCase();
+
+    for (const auto* on : { "on", "yes", "true" })
+        if (word == TRANS (on))
+            return true;
+
+    for (const auto* off : { "off", "no", "false" })
+        if (word == TRANS (off))
+            return false;
+
+    return std::trunc (readNumber (text).value_or (0.0)) != 0.0;
+}
+} // namespace
+
 void addFloat (ParameterList& params, const juce::String& id, const juce::String& name, float min, float max,
                float defaultValue, ValueFormatter formatter, float centre, int versionHint, ValueParser parser)
 {
@@ -22,8 +42,9 @@ void addFloat (ParameterList& params, const juce::String& id, const juce::String
 void addBool (ParameterList& params, const juce::String& id, const juce::String& name, bool defaultValue,
               int versionHint)
 {
-    params.push_back (
-        std::make_unique<juce::AudioParameterBool> (juce::ParameterID (id, versionHint), name, defaultValue));
+    params.push_back (std::make_unique<juce::AudioParameterBool> (
+        juce::ParameterID (id, versionHint), name, defaultValue,
+        juce::AudioParameterBoolAttributes().withValueFromStringFunction (switchFromText)));
 }
 
 void addChoice (ParameterList& params, const juce::String& id, const juce::String& name, juce::StringArray choices,

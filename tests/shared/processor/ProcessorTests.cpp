@@ -234,6 +234,17 @@ TEST (ValueText, ParsesWhatUsersType)
         EXPECT_FLOAT_EQ (tsq::parseValue (text), expected) << text;
 }
 
+TEST (ParameterHelpers, ASwitchTakesWordsAndWholeNumbers)
+{
+    const ProbeRig rig;
+    const std::pair<const char*, float> cases[] { { "On", 1.0f },  { "no", 0.0f },          { "TRUE", 1.0f },
+                                                  { "2", 1.0f },   { "0.9", 0.0f },         { "4294967296", 1.0f },
+                                                  { "abc", 0.0f }, { "1e9999999999", 0.0f } };
+
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ (rig.parameter (probeId::flip).getValueForText (text), expected) << text;
+}
+
 TEST (ParameterHelpers, TheCentreSitsAtHalfTravel)
 {
     const ProbeRig rig;
