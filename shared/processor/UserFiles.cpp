@@ -1,5 +1,7 @@
 #include "shared/processor/UserFiles.h"
 
+#include "shared/processor/Trash.h"
+
 namespace tsq::userFiles
 {
 namespace
@@ -49,15 +51,10 @@ bool moveToTrash (const juce::File& file)
         return true;
 
 #if JUCE_LINUX
-    // JUCE's version needs the folder to exist, and misplaces a file whose name starts with a tilde.
-    const juce::File trash ("~/.local/share/Trash/files");
-    auto destination = directlyIn (trash, file.getFileName());
-
-    for (int copy = 2; destination.exists(); ++copy)
-        destination = directlyIn (trash, file.getFileNameWithoutExtension() + " (" + juce::String (copy) + ")"
-                                             + file.getFileExtension());
-
-    return trash.createDirectory().wasOk() && file.moveFileTo (destination);
+    // Not JUCE's version, which writes no record, needs the trash to exist and misplaces a file whose name starts with
+    // a tilde.
+    const auto moved = trash::moveToUsersTrash (file);
+    return moved.wasOk();
 #else
     return file.moveToTrash();
 #endif

@@ -18,6 +18,7 @@ public:
         emptyHome();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         unsetenv ("XDG_CONFIG_HOME");
+        unsetenv ("XDG_DATA_HOME");
         bearWithWindowsThatAreGone();
         library.emplace();
     }

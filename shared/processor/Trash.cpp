@@ -1,0 +1,178 @@
+#include "shared/processor/Trash.h"
+
+#include "shared/processor/UserFiles.h"
+
+#if JUCE_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tsq::trash
+{
+namespace
+{
+constexpr size_t maxNameBytes = 255;
+constexpr auto recordEnding = ".trashinfo";
+
+juce::Result failure (const juce::String& what, const juce::File& file, int error)
+{
+    return juce::Result::fail (what + " " + file.getFullPathName() + ": " + std::generic_category().message (error));
+}
+
+/** $XDG_DATA_HOME/Trash, or ~/.local/share/Trash where the variable is unset or not an absolute path. */
+juce::File usersTrash()
+{
+    const auto* dataHome = std::getenv ("XDG_DATA_HOME");
+
+    if (dataHome != nullptr && *dataHome == '/')
+        return juce::File (dataHome).getChildFile ("Trash");
+
+    return juce::File ("~/.local/share/Trash");
+}
+
+/** Creates the folder and any of its parents that are missing, readable by the user alone, as the trash and the data
+    folder should be. */
+juce::Result createPrivateFolder (const juce::File& folder)
+{
+    if (folder.isDirectory())
+        return juce::Result::ok();
+
+    if (const auto parent = createPrivateFolder (folder.getParentDirectory()); parent.failed())
+        return parent;
+
+    if (mkdir (folder.getFullPathName().toRawUTF8(), S_IRWXU) == 0)
+        return juce::Result::ok();
+
+    const auto error = errno;
+    return error == EEXIST && folder.isDirectory() ? juce::Result::ok()
+                                                   : failure ("Cannot create the folder", folder, error);
+}
+
+/** The path with every byte but ASCII letters, digits, "-._~" and the separator written as %XX, as in a URL. */
+juce::String percentEncoded (const juce::String& path)
+{
+    constexpr auto hexDigits = "0123456789ABCDEF";
+    std::string encoded;
+
+    for (const auto* byte = path.toRawUTF8(); *byte != 0; ++byte)
+    {
+        const auto c = static_cast<unsigned char> (*byte);
+        const auto plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                           || std::string_view ("-._~/").find (static_cast<char> (c)) != std::string_view::npos;
+
+        if (plain)
+            encoded += static_cast<char> (c);
+        else
+            encoded += { '%', hexDigits[c >> 4], hexDigits[c & 15] };
+    }
+
+    return encoded;
+}
+
+juce::String recordOf (const juce::File& file)
+{
+    return "[Trash Info]\nPath=" + percentEncoded (file.getFullPathName())
+           + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
+}
+
+/** The file's name, or for a later copy "Name (2).xml" and so on, cut where need be so that the name of its record
+    still fits in a folder. */
+juce::String nameInTrash (const juce::File& file, int copy)
+{
+    auto stem = file.getFileNameWithoutExtension();
+    const auto ending = (copy > 1 ? " (" + juce::String (copy) + ")" : juce::String()) + file.getFileExtension();
+
+    while (stem.isNotEmpty() && (stem + ending + recordEnding).getNumBytesAsUTF8() > maxNameBytes)
+        stem = stem.dropLastCharacters (1);
+
+    return stem + ending;
+}
+
+/** Writes the record into a file that this call creates, and leaves one that exists alone. Zero, or the error. */
+int createRecord (const juce::File& record, const juce::String& text)
+{
+    const auto descriptor =
+        open (record.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+
+    if (descriptor < 0)
+        return errno;
+
+    const auto size = text.getNumBytesAsUTF8();
+    const auto written = write (descriptor, text.toRawUTF8(), size);
+    const auto writeError = written < 0 ? errno : ENOSPC;
+
+    if (close (descriptor) == 0 && written == static_cast<ssize_t> (size))
+        return 0;
+
+    record.deleteFile();
+    return writeError;
+}
+
+/** A name that neither the trash's files nor its records hold, claimed by creating its record: two processes that
+    trash files of one name at once never take the same one. */
+juce::Result claimName (const juce::File& trash, const juce::File& file, juce::File& destination)
+{
+    const auto text = recordOf (file);
+
+    for (int copy = 1;; ++copy)
+    {
+        const auto name = nameInTrash (file, copy);
+        const auto record = userFiles::directlyIn (trash.getChildFile ("info"), name + recordEnding);
+
+        if (const auto error = createRecord (record, text); error == EEXIST)
+            continue;
+        else if (error != 0)
+            return failure ("Cannot write the record", record, error);
+
+        destination = userFiles::directlyIn (trash.getChildFile ("files"), name);
+
+        if (! destination.exists())
+            return juce::Result::ok();
+
+        record.deleteFile(); // A file without a record holds this name.
+    }
+}
+
+/** Renames the file, or copies it where the trash lies on another file system. */
+juce::Result move (const juce::File& file, const juce::File& destination)
+{
+    if (rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
+        return juce::Result::ok();
+
+    const auto error = errno;
+
+    if (error == EXDEV && file.moveFileTo (destination))
+        return juce::Result::ok();
+
+    return failure ("Cannot move into the trash", file, error);
+}
+} // namespace
+
+juce::Result moveToUsersTrash (const juce::File& file)
+{
+    const auto trash = usersTrash();
+
+    for (const auto* folder : { "files", "info" })
+        if (const auto created = createPrivateFolder (trash.getChildFile (folder)); created.failed())
+            return created;
+
+    juce::File destination;
+
+    if (const auto claimed = claimName (trash, file, destination); claimed.failed())
+        return claimed;
+
+    const auto moved = move (file, destination);
+
+    if (moved.failed())
+        userFiles::directlyIn (trash.getChildFile ("info"), destination.getFileName() + recordEnding).deleteFile();
+
+    return moved;
+}
+} // namespace tsq::trash
+#endif

@@ -1,0 +1,182 @@
+#include "shared/processor/UserFiles.h"
+#include "tests/support/Probe.h"
+#include "tests/support/Rig.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace test
+{
+namespace
+{
+/** Sets a variable of the environment for as long as it lives, or leaves it unset for no value. */
+class ScopedDataHome
+{
+public:
+    explicit ScopedDataHome (const std::optional<juce::String>& value)
+    {
+        if (value)
+            setenv ("XDG_DATA_HOME", value->toRawUTF8(), 1);
+    }
+
+    ~ScopedDataHome() { unsetenv ("XDG_DATA_HOME"); }
+};
+
+/** What a file manager reads in a record of the trash. */
+struct Record
+{
+    juce::String header, path, deletionDate;
+};
+
+Record readRecord (const juce::File& file)
+{
+    juce::StringArray lines;
+    lines.addLines (file.loadFileAsString());
+    return { lines[0], lines[1].fromFirstOccurrenceOf ("Path=", false, false),
+             lines[2].fromFirstOccurrenceOf ("DeletionDate=", false, false) };
+}
+
+/** Decodes %XX as a URL does, and nothing else: a record that leaves a byte raw where it should not decodes wrong. */
+juce::String percentDecoded (const juce::String& encoded)
+{
+    juce::MemoryOutputStream bytes;
+
+    for (int i = 0; i < encoded.length(); ++i)
+    {
+        const auto c = encoded[i];
+
+        if (c == '%' && i + 2 < encoded.length())
+        {
+            bytes.writeByte (static_cast<char> (encoded.substring (i + 1, i + 3).getHexValue32()));
+            i += 2;
+        }
+        else if (c < 0x80 && (juce::CharacterFunctions::isLetterOrDigit (c) || juce::String ("-._~/").containsChar (c)))
+            bytes.writeByte (static_cast<char> (c));
+        else
+            return "raw character in the path: " + encoded;
+    }
+
+    return bytes.toUTF8();
+}
+
+/** The local time of a record, "YYYY-MM-DDThh:mm:ss". */
+juce::Time localTime (const juce::String& text)
+{
+    const auto field = [&] (int start, int length) { return text.substring (start, start + length).getIntValue(); };
+    return { field (0, 4), field (5, 2) - 1, field (8, 2), field (11, 2), field (14, 2), field (17, 2), 0, true };
+}
+
+int modeOf (const juce::File& folder)
+{
+    struct stat status
+    {
+    };
+    return stat (folder.getFullPathName().toRawUTF8(), &status) == 0 ? static_cast<int> (status.st_mode & 0777) : -1;
+}
+
+juce::int64 wholeSeconds (juce::Time time) { return time.toMilliseconds() / 1000; }
+} // namespace
+
+TEST (Trash, ADeletedPresetGoesIntoAPrivateTrashWithARecordFromWhichItIsPutBack)
+{
+    const std::pair<std::optional<juce::String>, juce::String> dataHomes[] {
+        { std::nullopt, "~/.local/share" },
+        { homeFolder().getChildFile ("my data").getFullPathName(), "~/my data" },
+        { "relative/data", "~/.local/share" }, // Not absolute, so not to be used.
+    };
+
+    Rig<ProbeProcessor> rig;
+    auto& presets = rig.processor.presets;
+
+    for (const auto& [dataHome, trashIn] : dataHomes)
+        for (const auto* utf8 : { "Warm Pad", "Größe 漢字 ×2", "~Mine", "50% (live)+1&=" })
+        {
+            const juce::String name (juce::CharPointer_UTF8 { utf8 });
+            SCOPED_TRACE (dataHome.value_or ("unset") + ", " + name);
+            const ScopedDataHome variable (dataHome);
+            const auto trash = juce::File (trashIn).getChildFile ("Trash");
+
+            rig.set (probeId::gain, -7.0f);
+            presets.saveUserPreset (name);
+            const auto original = tsq::userFiles::directlyIn (presets.userFolder, name + ".xml");
+            ASSERT_TRUE (original.existsAsFile());
+
+            const auto before = juce::Time::getCurrentTime();
+            presets.deleteUserPreset (name);
+            const auto after = juce::Time::getCurrentTime();
+            ASSERT_FALSE (original.exists());
+
+            const auto trashed = tsq::userFiles::directlyIn (trash.getChildFile ("files"), original.getFileName());
+            const auto record = readRecord (
+                tsq::userFiles::directlyIn (trash.getChildFile ("info"), original.getFileName() + ".trashinfo"));
+            EXPECT_TRUE (trashed.existsAsFile());
+            EXPECT_EQ (record.header, "[Trash Info]");
+            EXPECT_EQ (percentDecoded (record.path), original.getFullPathName());
+            EXPECT_GE (wholeSeconds (localTime (record.deletionDate)), wholeSeconds (before)) << record.deletionDate;
+            EXPECT_LE (wholeSeconds (localTime (record.deletionDate)), wholeSeconds (after)) << record.deletionDate;
+
+            EXPECT_EQ (modeOf (trash), 0700);
+            EXPECT_EQ (modeOf (trash.getChildFile ("files")), 0700);
+            EXPECT_EQ (modeOf (trash.getChildFile ("info")), 0700);
+
+            // As a file manager puts it back.
+            ASSERT_TRUE (trashed.moveFileTo (juce::File (percentDecoded (record.path))));
+            rig.set (probeId::gain, 0.0f);
+            presets.loadPreset (name);
+            EXPECT_EQ (rig.get (probeId::gain), -7.0f);
+            EXPECT_EQ (presets.getCurrentName(), name);
+            ASSERT_TRUE (original.deleteFile() && trash.deleteRecursively());
+        }
+}
+
+TEST (Trash, GivesEachFileANameOfItsOwnThatItsRecordsNameFitsBeside)
+{
+    const juce::File trash ("~/.local/share/Trash");
+    const auto long80 = juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("漢")), 80); // 240 bytes
+    const auto orphan = trash.getChildFile ("files/Orphan.xml");
+    ASSERT_TRUE (orphan.create().wasOk()); // In the trash without a record, which the name is not given to.
+
+    const std::pair<juce::String, juce::StringArray> cases[] {
+        { "Twice.xml", { "Twice.xml", "Twice (2).xml" } },
+        { "Orphan.xml", { "Orphan (2).xml" } },
+        { long80 + ".xml", { long80 + ".xml", long80.dropLastCharacters (1) + " (2).xml" } },
+    };
+
+    for (const auto& [name, namesInTrash] : cases)
+    {
+        SCOPED_TRACE (name);
+
+        for (const auto& nameInTrash : namesInTrash)
+        {
+            const auto file = tsq::userFiles::directlyIn (homeFolder(), name);
+            ASSERT_TRUE (file.appendText (nameInTrash)); // Not through a temporary, whose name would be too long.
+            ASSERT_TRUE (tsq::userFiles::moveToTrash (file));
+            EXPECT_FALSE (file.exists());
+
+            const auto record = readRecord (trash.getChildFile ("info/" + nameInTrash + ".trashinfo"));
+            EXPECT_EQ (percentDecoded (record.path), file.getFullPathName());
+            EXPECT_EQ (trash.getChildFile ("files/" + nameInTrash).loadFileAsString(), nameInTrash);
+        }
+    }
+}
+
+TEST (Trash, WhatCannotGoIntoTheTrashStaysAndLeavesNoRecord)
+{
+    const auto dataHome = homeFolder().getChildFile ("data");
+    const ScopedDataHome variable (dataHome.getFullPathName());
+    const auto file = homeFolder().getChildFile ("Kept.xml");
+    ASSERT_TRUE (file.replaceWithText ("kept") && dataHome.replaceWithText ("in the way of the trash"));
+
+    EXPECT_FALSE (tsq::userFiles::moveToTrash (file));
+    EXPECT_EQ (file.loadFileAsString(), "kept");
+
+    // A folder cannot go into a trash within itself, which is found only once its record is written.
+    ASSERT_TRUE (dataHome.deleteFile() && dataHome.getChildFile ("Kept").create()
+                 && dataHome.getChildFile ("Kept").appendText ("kept"));
+    EXPECT_FALSE (tsq::userFiles::moveToTrash (dataHome));
+    EXPECT_EQ (dataHome.getChildFile ("Kept").loadFileAsString(), "kept");
+    EXPECT_EQ (dataHome.getChildFile ("Trash/info").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+} // namespace test
