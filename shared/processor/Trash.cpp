@@ -31,7 +31,7 @@ juce::File usersTrash()
     const auto* dataHome = std::getenv ("XDG_DATA_HOME");
 
     if (dataHome != nullptr && *dataHome == '/')
-        return juce::File (dataHome).getChildFile ("Trash");
+        return juce::File (juce::String::fromUTF8 (dataHome)).getChildFile ("Trash");
 
     return juce::File ("~/.local/share/Trash");
 }

@@ -83,7 +83,8 @@ TEST (Trash, ADeletedPresetGoesIntoAPrivateTrashWithARecordFromWhichItIsPutBack)
 {
     const std::pair<std::optional<juce::String>, juce::String> dataHomes[] {
         { std::nullopt, "~/.local/share" },
-        { homeFolder().getChildFile ("my data").getFullPathName(), "~/my data" },
+        { homeFolder().getChildFile (juce::String::fromUTF8 ("my data, Müller")).getFullPathName(),
+          juce::String::fromUTF8 ("~/my data, Müller") },
         { "relative/data", "~/.local/share" }, // Not absolute, so not to be used.
     };
 
