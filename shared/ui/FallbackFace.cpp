@@ -173,6 +173,34 @@ private:
     std::vector<const systemFaces::Listed*> kept; // The system's, from the second of faces on.
     std::map<juce::juce_wchar, int> chosen;
 };
+#elif JUCE_LINUX
+/** The given face, which asks fontconfig through JUCE for a face of the system only where one has a character of the
+    text: JUCE 8.0.12 takes the face that fontconfig gives without checking that it gave one. What has no face is drawn
+    as the given face's box. */
+class GuardedFallbackTypeface final : public juce::Typeface
+{
+public:
+    explicit GuardedFallbackTypeface (juce::Typeface::Ptr face)
+        : Typeface (face->getName(), face->getStyle()),
+          own (std::move (face))
+    {
+    }
+
+    const Native* getNativeDetails() const override { return own->getNativeDetails(); }
+
+    // Only for the characters that the face lacks, and so never for the suite's own text.
+    juce::Typeface::Ptr createSystemFallback (const juce::String& text, const juce::String& language) const override
+    {
+        for (const auto character : text)
+            if (systemFaces::anyHas (character))
+                return own->createSystemFallback (text, language);
+
+        return nullptr;
+    }
+
+private:
+    const juce::Typeface::Ptr own;
+};
 #endif
 } // namespace
 
@@ -181,6 +209,8 @@ juce::Typeface::Ptr withSystemFallback (juce::Typeface::Ptr face, [[maybe_unused
 {
 #if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
     return new FallbackTypeface (std::move (face), data, size, weight);
+#elif JUCE_LINUX
+    return new GuardedFallbackTypeface (std::move (face));
 #else
     return face;
 #endif

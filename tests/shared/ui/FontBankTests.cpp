@@ -34,6 +34,15 @@ juce::Font fontOf (const juce::File& file, float height)
 #endif
 }
 
+/** The font as it draws by itself, with its box for each character that it lacks. */
+juce::Font withoutFallback (juce::Font font)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    font.setFallbackEnabled (false);
+#endif
+    return font;
+}
+
 const juce::File dejaVu ("/usr/share/fonts/truetype/dejavu"); // Of fonts-dejavu-core, which ./dev installs.
 
 /** A font collection, as a .ttc file of fonts-noto-cjk is, of the faces of these font files in their order: a header
@@ -266,5 +275,33 @@ TEST (FontBank, TheUsersTextIsDrawnInAFaceOfACollectionOtherThanTheFirst)
     expectInNewProcessWith ({ { "FONTCONFIG_FILE", fontconfigWith (folder, "DejaVu Serif").getFullPathName() },
                               { "JUCE_FONT_PATH", folder.getFullPathName() } },
                             check);
+}
+
+TEST (FontBank, WhereTheSystemHasNoFaceTheUsersTextIsDrawnAsTheSuitesBoxes)
+{
+    const auto check = []
+    {
+        juce::String wrong;
+        const juce::SharedResourcePointer<tsq::FontBank> fonts;
+        const juce::String name (juce::CharPointer_UTF8 ("Мой звук 日本語"));
+
+        for (const auto isSemiBold : { false, true })
+        {
+            const auto users = fonts->forUserText (30.0f, isSemiBold);
+            const auto boxes = withoutFallback (fonts->get (30.0f, isSemiBold));
+            const auto weight = isSemiBold ? ", semi-bold\n" : "\n";
+
+            if (! samePicture (drawn (users, name), drawn (boxes, name)))
+                wrong << "The name is not drawn as the suite's boxes" << weight;
+
+            if (tsq::textWidth (users, name) != tsq::textWidth (boxes, name))
+                wrong << "The name is not as wide as the suite's boxes" << weight;
+        }
+
+        return wrong;
+    };
+
+    // JUCE 8.0.12 took the face that fontconfig did not find, and crashed.
+    expectInNewProcessWith ({ { "FONTCONFIG_FILE", fontconfigWith ({}).getFullPathName() } }, check);
 }
 } // namespace test
