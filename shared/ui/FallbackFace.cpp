@@ -1,16 +1,17 @@
 #include "shared/ui/FallbackFace.h"
 
+#include "shared/ui/SystemFaces.h"
+
 #if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #endif
 
 namespace tsq
 {
-#if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
 namespace
 {
+#if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
 /** Draws each stretch of a text in one face, the given one or a system's. Its glyph numbers carry the index of
     their face above that face's own number for the glyph.
 
@@ -19,10 +20,10 @@ namespace
 class FallbackTypeface final : public juce::Typeface
 {
 public:
-    FallbackTypeface (juce::Typeface::Ptr face, const void* data, size_t size, int weight)
+    FallbackTypeface (juce::Typeface::Ptr face, const void* data, size_t size, int openTypeWeight)
         : Typeface (face->getName(), face->getStyle() + " with the system's faces"),
           own (face),
-          fontconfigWeight (FcWeightFromOpenType (weight)),
+          weight (openTypeWeight),
           faces { std::move (face) }
     {
         if (FT_Init_FreeType (&library) != 0)
@@ -35,9 +36,6 @@ public:
 
     ~FallbackTypeface() override
     {
-        if (config != nullptr)
-            FcConfigDestroy (config);
-
         if (coverage != nullptr)
             FT_Done_Face (coverage);
 
@@ -134,114 +132,85 @@ private:
         const auto [known, isNew] = chosen.try_emplace (character, 0);
 
         if (isNew)
-            known->second = findSystemFace (character);
+            known->second = findFace (character);
 
         return known->second;
     }
 
-    /** The index of the closest face of the system that has the character, or 0 where none has it. */
-    int findSystemFace (juce::juce_wchar character)
+    /** The index of the first face kept that has the character, which costs no search and no file; else of the closest
+        face of the system that has it; or 0 where none has it. */
+    int findFace (juce::juce_wchar character)
     {
-        // A configuration of its own, which goes with this face: the process's belongs to the host.
-        if (config == nullptr && (config = FcInitLoadConfigAndFonts()) == nullptr)
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]->has (character))
+                return static_cast<int> (i + 1);
+
+        if (faces.size() >= maxFaces || ! systemFaces::anyHas (character))
             return 0;
 
-        auto* const pattern = FcPatternCreate();
-        auto* const wanted = FcCharSetCreate();
-        FcCharSetAddChar (wanted, static_cast<FcChar32> (character));
-        FcPatternAddCharSet (pattern, FC_CHARSET, wanted);
-        FcPatternAddString (pattern, FC_FAMILY, reinterpret_cast<const FcChar8*> ("sans-serif"));
-        FcPatternAddInteger (pattern, FC_WEIGHT, fontconfigWeight);
-        FcPatternAddInteger (pattern, FC_WIDTH, FC_WIDTH_CONDENSED);
-        FcConfigSubstitute (config, pattern, FcMatchPattern);
-        FcDefaultSubstitute (pattern);
-
-        FcResult result {};
-        auto* const sorted = FcFontSort (config, pattern, FcTrue, nullptr, &result);
-        auto found = 0;
-
-        for (int i = 0; sorted != nullptr && i < sorted->nfont && found == 0; ++i)
+        for (const auto& face : systemFaces::inOrderFor (weight))
         {
-            FcCharSet* has = nullptr;
-            FcChar8* file = nullptr;
-            int index = 0;
+            if (! face.has (character))
+                continue;
 
-            if (FcPatternGetCharSet (sorted->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch
-                && FcCharSetHasChar (has, static_cast<FcChar32> (character))
-                && FcPatternGetString (sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch
-                && FcPatternGetInteger (sorted->fonts[i], FC_INDEX, 0, &index) == FcResultMatch)
-                found = indexOfFaceIn (reinterpret_cast<const char*> (file), index);
+            if (auto typeface = systemFaces::typefaceOf (face))
+            {
+                faces.push_back (std::move (typeface));
+                kept.push_back (&face);
+                return static_cast<int> (faces.size() - 1);
+            }
         }
 
-        if (sorted != nullptr)
-            FcFontSetDestroy (sorted);
-
-        FcCharSetDestroy (wanted);
-        FcPatternDestroy (pattern);
-        return found;
-    }
-
-    int indexOfFaceIn (const char* file, int index)
-    {
-        const auto typeface = systemFaceIn (file, index);
-
-        if (typeface == nullptr)
-            return 0;
-
-        for (size_t i = 1; i < faces.size(); ++i)
-            if (faces[i]->getName() == typeface->getName() && faces[i]->getStyle() == typeface->getStyle())
-                return static_cast<int> (i);
-
-        if (faces.size() >= maxFaces)
-            return 0;
-
-        faces.push_back (typeface);
-        return static_cast<int> (faces.size() - 1);
-    }
-
-    /** JUCE knows the system's faces by the names that FreeType gives them, but only those in files of single faces.
-        A collection's first face it can read from memory. */
-    juce::Typeface::Ptr systemFaceIn (const char* file, int index) const
-    {
-        FT_Face face = nullptr;
-
-        if (FT_New_Face (library, file, index, &face) != 0)
-            return nullptr;
-
-        const auto family = juce::String::fromUTF8 (face->family_name);
-        const auto styleName = juce::String::fromUTF8 (face->style_name);
-        FT_Done_Face (face);
-
-        if (auto known = juce::Font (family, styleName, 10.0f).getTypefacePtr();
-            known != nullptr && known->getName() == family)
-            return known;
-
-        juce::MemoryBlock data;
-
-        if (index != 0 || ! juce::File (juce::String::fromUTF8 (file)).loadFileAsData (data))
-            return nullptr;
-
-        auto loaded = juce::Typeface::createSystemTypefaceFor (data.getData(), data.getSize());
-        return loaded != nullptr && loaded->getName() == family ? loaded : nullptr;
+        return 0;
     }
 
     const juce::Typeface::Ptr own;
-    const int fontconfigWeight;
-    FcConfig* config = nullptr;
+    const int weight;
     FT_Library library = nullptr;
     FT_Face coverage = nullptr; // Of the face itself.
     std::mutex lock;
-    std::vector<juce::Typeface::Ptr> faces; // The given one first.
+    std::vector<juce::Typeface::Ptr> faces;       // The given one first.
+    std::vector<const systemFaces::Listed*> kept; // The system's, from the second of faces on.
     std::map<juce::juce_wchar, int> chosen;
 };
-} // namespace
+#elif JUCE_LINUX
+/** The given face, which asks fontconfig through JUCE for a face of the system only where one has a character of the
+    text: JUCE 8.0.12 takes the face that fontconfig gives without checking that it gave one. What has no face is drawn
+    as the given face's box. */
+class GuardedFallbackTypeface final : public juce::Typeface
+{
+public:
+    explicit GuardedFallbackTypeface (juce::Typeface::Ptr face)
+        : Typeface (face->getName(), face->getStyle()),
+          own (std::move (face))
+    {
+    }
+
+    const Native* getNativeDetails() const override { return own->getNativeDetails(); }
+
+    // Only for the characters that the face lacks, and so never for the suite's own text.
+    juce::Typeface::Ptr createSystemFallback (const juce::String& text, const juce::String& language) const override
+    {
+        for (const auto character : text)
+            if (systemFaces::anyHas (character))
+                return own->createSystemFallback (text, language);
+
+        return nullptr;
+    }
+
+private:
+    const juce::Typeface::Ptr own;
+};
 #endif
+} // namespace
 
 juce::Typeface::Ptr withSystemFallback (juce::Typeface::Ptr face, [[maybe_unused]] const void* data,
                                         [[maybe_unused]] size_t size, [[maybe_unused]] int weight)
 {
 #if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
     return new FallbackTypeface (std::move (face), data, size, weight);
+#elif JUCE_LINUX
+    return new GuardedFallbackTypeface (std::move (face));
 #else
     return face;
 #endif
