@@ -1,5 +1,6 @@
 #include "shared/processor/StateXml.h"
 #include "shared/ui/Gesture.h"
+#include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Sandbox.h"
@@ -130,28 +131,72 @@ TEST_F (Presets, SavesUnderALegalNameDirectlyInTheUserFolder)
     EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFiles, true).size(), 5);
 }
 
-TEST_F (Presets, AFailedSaveOrDeleteIsNotTakenForSuccess)
+TEST_F (Presets, ASaveOrDeleteThatFailsSaysWhyAndChangesNothing)
 {
-    ASSERT_TRUE (presets.userFolder.getChildFile ("Blocked.xml").createDirectory().wasOk());
-    presets.saveUserPreset ("Blocked");
-    EXPECT_EQ (presets.getCurrentName(), "Init");
+    const auto folder = presets.userFolder;
+    const auto whatIsOnDisk = [&] // Of the plug-in's: a failed delete may leave a trash folder that it made.
+    {
+        juce::StringArray found;
+
+        for (const auto& file : folder.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, true))
+            found.add (file.getFullPathName() + " " + juce::String (file.getSize()));
+
+        return found.joinIntoString ("\n");
+    };
+    const auto expectFailure = [&] (const juce::Result& result, const juce::String& message, const char* what)
+    {
+        EXPECT_EQ (result.getErrorMessage(), message) << what;
+        EXPECT_EQ (presets.getCurrentName(), "Mine") << what;
+    };
+
+    ASSERT_TRUE (presets.saveUserPreset ("Mine").wasOk());
+    rig.set (probeId::gain, -3.0f);
+
+    ASSERT_TRUE (folder.deleteRecursively() && folder.create().wasOk());
+    auto before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Other"),
+                   "The preset could not be saved. A file stands where a folder should be.",
+                   "a file in the folder's place");
+    EXPECT_EQ (whatIsOnDisk(), before);
+
+    ASSERT_TRUE (folder.deleteFile() && presets.saveUserPreset ("Mine").wasOk());
+    ASSERT_TRUE (folder.getChildFile ("Blocked.xml").createDirectory().wasOk());
+    before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Blocked"),
+                   "The preset could not be saved. A folder of that name is in the way.",
+                   "a folder in the file's place");
+    EXPECT_EQ (whatIsOnDisk(), before);
 
     const auto inTheWayOfTheTrash = homeFolder().getChildFile (".local");
     ASSERT_TRUE (inTheWayOfTheTrash.create().wasOk());
-    presets.saveUserPreset ("~Mine");
-    presets.deleteUserPreset ("~Mine");
-    EXPECT_EQ (presets.getCurrentName(), "~Mine");
-
+    expectFailure (presets.deleteUserPreset ("Mine"),
+                   "The preset could not be deleted. A file stands where a folder should be.",
+                   "a file in the trash's place");
+    EXPECT_EQ (listed(), "Init,Loud,Clean,Mine");
     ASSERT_TRUE (inTheWayOfTheTrash.deleteFile());
 
     for (int inTrash = 1; inTrash <= 2; ++inTrash)
     {
-        presets.saveUserPreset ("~Mine");
-        presets.deleteUserPreset ("~Mine");
+        ASSERT_TRUE (presets.saveUserPreset ("~Mine").wasOk());
+        ASSERT_TRUE (presets.deleteUserPreset ("~Mine").wasOk());
         EXPECT_EQ (presets.getCurrentName(), "");
-        EXPECT_EQ (listed(), "Init,Loud,Clean");
+        EXPECT_EQ (listed(), "Init,Loud,Clean,Mine");
         EXPECT_EQ (juce::File ("~/.local/share/Trash/files").getNumberOfChildFiles (juce::File::findFiles), inTrash);
     }
+
+    ASSERT_TRUE (presets.saveUserPreset ("Mine").wasOk());
+    const UnwritableFolder unwritable (folder);
+
+    if (! unwritable.holds())
+        GTEST_SKIP() << "Nothing here keeps this process from writing into a folder.";
+
+    before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Other"), "The preset could not be saved. The folder cannot be written.",
+                   "a folder that cannot be written");
+    expectFailure (presets.deleteUserPreset ("Mine"),
+                   "The preset could not be deleted. The file could not be moved into the trash.",
+                   "a folder that cannot be written");
+    EXPECT_EQ (whatIsOnDisk(), before);
 }
 
 TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)
