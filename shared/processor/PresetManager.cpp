@@ -1,5 +1,6 @@
 #include "shared/processor/PresetManager.h"
 
+#include "shared/processor/LegalName.h"
 #include "shared/processor/StateXml.h"
 #include "shared/processor/UserFiles.h"
 
@@ -98,9 +99,10 @@ void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement
 
 juce::Result PresetManager::saveUserPreset (const juce::String& typedName)
 {
-    auto name = juce::File::createLegalFileName (typedName.trim());
+    // Only the preset's ending counts: the temporary file that the save writes first has a short name of its own.
+    auto name = tsq::legalFileName (userFolder, typedName, ".xml");
 
-    if (name.trim().isEmpty())
+    if (name.isEmpty())
         return juce::Result::ok();
 
     // A file named like a factory preset would never be listed; case aside, since file systems may ignore it.

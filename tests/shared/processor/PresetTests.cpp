@@ -9,6 +9,8 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 namespace test
 {
 class Presets : public testing::Test
@@ -129,6 +131,35 @@ TEST_F (Presets, SavesUnderALegalNameDirectlyInTheUserFolder)
 
     presets.saveUserPreset (" / ");
     EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFiles, true).size(), 5);
+}
+
+TEST_F (Presets, ALongNameIsCutBetweenCharactersToWhatTheFileSystemHolds)
+{
+    // Of the 255 bytes that a file's name has here, ".xml" takes four; a save's temporary file has a name of its own.
+    ASSERT_EQ (pathconf (homeFolder().getFullPathName().toRawUTF8(), _PC_NAME_MAX), 255);
+    const auto times = [] (int count, const char* utf8)
+    { return juce::String::repeatedString (juce::CharPointer_UTF8 (utf8), count); };
+
+    const std::tuple<const char*, juce::String, juce::String> cases[] {
+        { "Han, 240 bytes", times (80, "漢"), times (80, "漢") },
+        { "Han, 252 bytes", times (84, "漢"), times (83, "漢") },
+        { "euro signs, 300 bytes", times (100, "€"), times (83, "€") },
+        { "Latin, 251 bytes", times (251, "a"), times (251, "a") },
+        { "Latin, 300 bytes", times (300, "a"), times (251, "a") },
+        { "Cyrillic after a Latin letter, 251 bytes", "a" + times (125, "ж"), "a" + times (125, "ж") },
+        { "Cyrillic, 252 bytes", times (126, "ж"), times (125, "ж") },
+        { "emoji, 252 bytes", times (63, "😀"), times (62, "😀") },
+        { "letters with their accents, 252 bytes", times (84, "e\u0301"), times (83, "e\u0301") },
+        { "thumbs with their skin tones", "aaaaa" + times (31, "👍🏽"), "aaaaa" + times (30, "👍🏽") },
+        { "a space at the cut", times (250, "a") + " b", times (250, "a") },
+    };
+
+    for (const auto& [what, typed, name] : cases)
+    {
+        EXPECT_TRUE (presets.saveUserPreset (typed).wasOk()) << what;
+        EXPECT_EQ (presets.getCurrentName(), name) << what;
+        EXPECT_TRUE (presets.userFolder.getChildFile (name + ".xml").existsAsFile()) << what;
+    }
 }
 
 TEST_F (Presets, ASaveOrDeleteThatFailsSaysWhyAndChangesNothing)
