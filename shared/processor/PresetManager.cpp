@@ -1,5 +1,6 @@
 #include "shared/processor/PresetManager.h"
 
+#include "shared/processor/LegalName.h"
 #include "shared/processor/StateXml.h"
 #include "shared/processor/UserFiles.h"
 
@@ -96,12 +97,13 @@ void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement
     history.endStep();
 }
 
-void PresetManager::saveUserPreset (const juce::String& typedName)
+juce::Result PresetManager::saveUserPreset (const juce::String& typedName)
 {
-    auto name = juce::File::createLegalFileName (typedName.trim());
+    // Only the preset's ending counts: the temporary file that the save writes first has a short name of its own.
+    auto name = tsq::legalFileName (userFolder, typedName, ".xml");
 
-    if (name.trim().isEmpty())
-        return;
+    if (name.isEmpty())
+        return juce::Result::ok();
 
     // A file named like a factory preset would never be listed; case aside, since file systems may ignore it.
     if (std::any_of (factoryPresets.begin(), factoryPresets.end(),
@@ -111,21 +113,31 @@ void PresetManager::saveUserPreset (const juce::String& typedName)
     // Held until the name is set, so that a restore never comes between the state and the name that it is given.
     const juce::ScopedLock held (lock);
     const auto xml = apvts.copyState().createXml();
+    const auto written = xml != nullptr ? tsq::userFiles::replaceText (fileFor (name), xml->toString(),
+                                                                       tsq::userFiles::Temporary::visible)
+                                        : juce::Result::fail ("The settings could not be written as XML.");
 
-    if (xml != nullptr
-        && tsq::userFiles::replaceText (fileFor (name), xml->toString(), tsq::userFiles::Temporary::visible))
-        setCurrentName (name);
+    if (written.failed())
+        return juce::Result::fail ("The preset could not be saved. " + written.getErrorMessage());
+
+    setCurrentName (name);
+    return juce::Result::ok();
 }
 
-void PresetManager::deleteUserPreset (const juce::String& name)
+juce::Result PresetManager::deleteUserPreset (const juce::String& name)
 {
-    if (name.isEmpty() || isFactoryPreset (name) || ! tsq::userFiles::moveToTrash (fileFor (name)))
-        return;
+    if (name.isEmpty() || isFactoryPreset (name))
+        return juce::Result::ok();
+
+    if (const auto moved = tsq::userFiles::moveToTrash (fileFor (name)); moved.failed())
+        return juce::Result::fail ("The preset could not be deleted. " + moved.getErrorMessage());
 
     const juce::ScopedLock held (nameLock);
 
     if (currentName == name)
         currentName.clear();
+
+    return juce::Result::ok();
 }
 
 juce::String PresetManager::getCurrentName() const

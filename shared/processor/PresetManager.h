@@ -34,12 +34,14 @@ public:
     /** One undo step. Parameters that are not named go to their defaults. */
     void apply (const Values& values);
 
-    /** Saves the present state under a legal form of the name, which becomes current if that worked, all within one
-        hold of the state lock. */
-    void saveUserPreset (const juce::String& typedName);
+    /** Saves the present state under a legal form of the name, cut to what the file system holds, which becomes
+        current if that worked, all within one hold of the state lock. A failure changes nothing, and its message says
+        why in sentences for the user. A name that is empty once made legal saves nothing, which is no failure. */
+    juce::Result saveUserPreset (const juce::String& typedName);
 
-    /** Moves the file to the trash. If it was current and is gone, no preset is current. */
-    void deleteUserPreset (const juce::String& name);
+    /** Moves the file to the trash. If it was current and is gone, no preset is current. A failure changes nothing,
+        and its message says why in sentences for the user. */
+    juce::Result deleteUserPreset (const juce::String& name);
 
     juce::String getCurrentName() const;
     void setCurrentName (const juce::String& name);

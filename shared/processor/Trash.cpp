@@ -20,10 +20,9 @@ namespace
 constexpr size_t maxNameBytes = 255;
 constexpr auto recordEnding = ".trashinfo";
 
-juce::Result failure (const juce::String& what, const juce::File& file, int error)
-{
-    return juce::Result::fail (what + " " + file.getFullPathName() + ": " + std::generic_category().message (error));
-}
+/** The system's words for the error, as JUCE gives them for its own failures, so that one table turns both into a
+    sentence for the user. */
+juce::Result failure (int error) { return juce::Result::fail (std::generic_category().message (error)); }
 
 /** $XDG_DATA_HOME/Trash, or ~/.local/share/Trash where the variable is unset or not an absolute path. */
 juce::File usersTrash()
@@ -50,8 +49,7 @@ juce::Result createPrivateFolder (const juce::File& folder)
         return juce::Result::ok();
 
     const auto error = errno;
-    return error == EEXIST && folder.isDirectory() ? juce::Result::ok()
-                                                   : failure ("Cannot create the folder", folder, error);
+    return error == EEXIST && folder.isDirectory() ? juce::Result::ok() : failure (error);
 }
 
 /** The path with every byte but ASCII letters, digits, "-._~" and the separator written as %XX, as in a URL. */
@@ -128,7 +126,7 @@ juce::Result claimName (const juce::File& trash, const juce::File& file, juce::F
         if (const auto error = createRecord (record, text); error == EEXIST)
             continue;
         else if (error != 0)
-            return failure ("Cannot write the record", record, error);
+            return failure (error);
 
         destination = userFiles::directlyIn (trash.getChildFile ("files"), name);
 
@@ -150,7 +148,7 @@ juce::Result move (const juce::File& file, const juce::File& destination)
     if (error == EXDEV && file.moveFileTo (destination))
         return juce::Result::ok();
 
-    return failure ("Cannot move into the trash", file, error);
+    return failure (error);
 }
 } // namespace
 

@@ -17,9 +17,10 @@ enum class Temporary
     hidden
 };
 
-/** Writes through a temporary file, creating the folder if need be: after a failure the old file is still whole. */
-[[nodiscard]] bool replaceText (const juce::File& file, const juce::String& text, Temporary temporary);
+/** Writes through a temporary file, creating the folder if need be: after a failure the old file is still whole.
+    A failure's message gives the reason in a sentence for the user. */
+[[nodiscard]] juce::Result replaceText (const juce::File& file, const juce::String& text, Temporary temporary);
 
-/** True when the file is gone afterwards. */
-[[nodiscard]] bool moveToTrash (const juce::File& file);
+/** Succeeds when the file is gone afterwards. A failure's message gives the reason in a sentence for the user. */
+[[nodiscard]] juce::Result moveToTrash (const juce::File& file);
 } // namespace tsq::userFiles

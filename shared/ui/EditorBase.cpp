@@ -66,6 +66,8 @@ void EditorBase::finishSetup()
     getConstrainer()->setFixedAspectRatio (static_cast<double> (baseW) / baseH);
     setResizeLimits (baseW * 6 / 10, baseH * 6 / 10, 2 * baseW, 2 * baseH);
 
+    place (header.note, header.noteBounds()); // Last, above all that the plug-in has placed.
+
     ready = true; // Only now, or the size that the limits forced would have replaced the stored zoom.
     zoomTo (proc.uiZoom);
 

@@ -10,6 +10,7 @@ constexpr int deleteItemId = 9001;
 constexpr int presetButtonWidth = 190;
 constexpr auto nameField = "name";
 constexpr int cancelResult = 0, saveResult = 1;
+constexpr int maxNoteWidth = 600, messageHeight = 24;
 } // namespace
 
 HeaderBar::HeaderBar (TessaroProcessor& processor)
@@ -67,12 +68,20 @@ void HeaderBar::resized()
     bypassButton.setBounds (right - 54, 11, 34, 34);
 }
 
+juce::Rectangle<int> HeaderBar::noteBounds() const
+{
+    // Centred under the preset's buttons, just below them.
+    const auto width = std::min (maxNoteWidth, getWidth() - 40);
+    return { getWidth() / 2 + 10 - width / 2, 46, width, messageHeight };
+}
+
 void HeaderBar::refresh()
 {
     undoButton.setEnabled (proc.history.canUndo());
     redoButton.setEnabled (proc.history.canRedo());
     refreshPresetName();
     zoomButton.setButtonText (juce::String (zoomPercent()) + "%");
+    note.tick();
 }
 
 void HeaderBar::refreshPresetName()
@@ -128,7 +137,7 @@ void HeaderBar::showPresetMenu()
               [this, list, current] (int id)
               {
                   if (id == deleteItemId)
-                      proc.presets.deleteUserPreset (current);
+                      note.show (proc.presets.deleteUserPreset (current).getErrorMessage());
                   else
                       proc.presets.loadPreset (list[id - 1]);
 
@@ -147,7 +156,13 @@ void HeaderBar::showSaveDialog()
     saveDialog->getTextEditor (nameField)->setExplicitFocusOrder (1); // Or the buttons would get the typing.
     saveDialog->addButton ("Save", saveResult, juce::KeyPress (juce::KeyPress::returnKey));
     saveDialog->addButton ("Cancel", cancelResult, juce::KeyPress (juce::KeyPress::escapeKey));
+    saveFailure.setLookAndFeel (&getLookAndFeel()); // So that it can measure its message before it joins the dialog.
+    saveFailure.show ({});
+    enterSaveDialog();
+}
 
+void HeaderBar::enterSaveDialog()
+{
     // This object owns the dialog, so while the dialog exists, this does, and has not replaced it by another.
     const auto onDismissed = [this, dialog = SafePointer (saveDialog.get())] (int result)
     {
@@ -161,10 +176,26 @@ void HeaderBar::showSaveDialog()
 void HeaderBar::closeSaveDialog (bool shouldSave)
 {
     if (shouldSave)
-        proc.presets.saveUserPreset (saveDialog->getTextEditorContents (nameField));
+        if (const auto saved = proc.presets.saveUserPreset (saveDialog->getTextEditorContents (nameField));
+            saved.failed())
+            return keepSaveDialogSaying (saved.getErrorMessage());
 
     saveDialog.reset();
     refreshPresetName();
+}
+
+void HeaderBar::keepSaveDialogSaying (const juce::String& failure)
+{
+    // Added afresh, so that the dialog is laid out again around the message, as wide as it needs.
+    if (saveDialog->getNumCustomComponents() > 0)
+        saveDialog->removeCustomComponent (0);
+
+    saveFailure.show (failure);
+    saveFailure.setSize (saveFailure.widthOfMessage(), messageHeight);
+    saveDialog->addCustomComponent (&saveFailure);
+    saveFailure.setSize (saveDialog->proportionOfWidth (0.8f), messageHeight); // As wide as the field, and centred.
+
+    enterSaveDialog(); // With the name as it was typed, for another try.
 }
 
 void HeaderBar::showZoomMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/processor/TessaroProcessor.h"
+#include "shared/ui/MessageLine.h"
 #include "shared/ui/Toggle.h"
 
 namespace tsq
@@ -14,7 +15,7 @@ public:
 
     explicit HeaderBar (TessaroProcessor& processor);
 
-    /** Follows the processor: what can be undone, the preset's name, the zoom. */
+    /** Follows the processor: what can be undone, the preset's name, the zoom. Counts down the note's time. */
     void refresh();
     void refreshPresetName();
 
@@ -26,6 +27,11 @@ public:
     Toggle bypassButton;
     juce::TextButton undoButton, redoButton, prevButton, nextButton, presetsButton, saveButton, zoomButton;
 
+    /** Says for some seconds why a preset could not be deleted. Wider than the header has room for, it lies over the
+        top of the canvas, where the editor places it above everything else. */
+    MessageLine note { MessageLine::Ground::own };
+    juce::Rectangle<int> noteBounds() const;
+
 private:
     void addButton (juce::TextButton& button, const char* tooltip, std::function<void()> onClick);
     void setupHeaderButton (juce::TextButton& button, const char* icon, const char* tooltip,
@@ -34,13 +40,16 @@ private:
     void stepPreset (int delta);
     void showPresetMenu();
     void showSaveDialog();
+    void enterSaveDialog();
     void closeSaveDialog (bool shouldSave);
+    void keepSaveDialogSaying (const juce::String& failure);
     void showZoomMenu();
     void showMenu (juce::PopupMenu& menu, juce::Component& target, int minimumWidth,
                    std::function<void (int)> onChoice);
     int zoomPercent() const;
 
     TessaroProcessor& proc;
+    MessageLine saveFailure; // In the dialog, which does not own it, and goes first.
     std::unique_ptr<juce::AlertWindow> saveDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HeaderBar)

@@ -2,6 +2,14 @@
 
 #include "tests/support/Sandbox.h"
 
+#include <unistd.h>
+
+#if JUCE_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace test
 {
 juce::File writeFile (const juce::String& name, const juce::MemoryOutputStream& bytes)
@@ -65,4 +73,48 @@ juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bit
     }
     return bytes;
 }
+
+namespace
+{
+bool setImmutable (const juce::File& folder, bool immutable)
+{
+#if JUCE_LINUX
+    const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
+
+    if (descriptor < 0)
+        return false;
+
+    int flags = 0;
+    auto done = ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close (descriptor);
+    return done;
+#else
+    juce::ignoreUnused (folder, immutable);
+    return false;
+#endif
+}
+
+bool canWriteInto (const juce::File& folder) { return access (folder.getFullPathName().toRawUTF8(), W_OK) == 0; }
+} // namespace
+
+UnwritableFolder::UnwritableFolder (juce::File folderToHold) : folder (std::move (folderToHold))
+{
+    isImmutable = setImmutable (folder, true);
+
+    if (! isImmutable)
+        isWithoutPermission = folder.setReadOnly (true) && ! canWriteInto (folder);
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    // Or the sandbox could not empty the home folder.
+    if (isImmutable)
+        setImmutable (folder, false);
+    else
+        folder.setReadOnly (false);
+}
+
+bool UnwritableFolder::holds() const { return isImmutable || isWithoutPermission; }
 } // namespace test

@@ -13,4 +13,23 @@ juce::File wavFile (const juce::String& name, const Audio& audio, int rate = 480
 /** The audio as the format's own writer lays it out, at 44.1 kHz, with the metadata that the format understands. */
 juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bits,
                           const juce::StringPairArray& metadata);
+
+/** Keeps everyone, root too, from making or removing a file in the folder while it lives: the folder is marked
+    immutable where the file system and this process's rights allow, or else loses the permission to be written, which
+    stops all but root. */
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder (juce::File folder);
+    ~UnwritableFolder();
+
+    /** False if neither way held. */
+    bool holds() const;
+
+private:
+    const juce::File folder;
+    bool isImmutable = false, isWithoutPermission = false;
+
+    JUCE_DECLARE_NON_COPYABLE (UnwritableFolder)
+};
 } // namespace test

@@ -3,12 +3,12 @@
 #include "plugins/amp/ui/IRFileActions.h"
 #include "plugins/amp/ui/IRView.h"
 #include "plugins/amp/ui/LevelCapture.h"
-#include "plugins/amp/ui/MessageLine.h"
 #include "plugins/amp/ui/ModelSelector.h"
 #include "plugins/amp/ui/Page.h"
 #include "plugins/amp/ui/SpeakerView.h"
 #include "plugins/amp/ui/ToneView.h"
 #include "shared/ui/ChoiceBox.h"
+#include "shared/ui/MessageLine.h"
 #include "shared/ui/MeterStrip.h"
 
 namespace amp
@@ -51,7 +51,7 @@ private:
     tsq::MeterStrip inputMeter, outputMeter, gateMeter, compMeter;
     tsq::Knob *micKnob = nullptr, *distanceKnob = nullptr, *cleanLowsKnob = nullptr;
 
-    MessageLine messageLine;
+    tsq::MessageLine messageLine;
     LevelCapture levelCapture { processor, messageLine };
     IRFileActions irFiles { processor, messageLine };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/amp/PluginProcessor.h"
-#include "plugins/amp/ui/MessageLine.h"
+#include "shared/ui/MessageLine.h"
 
 namespace amp
 {
@@ -10,7 +10,7 @@ namespace amp
 class IRFileActions
 {
 public:
-    IRFileActions (KyrrelAudioProcessor& p, MessageLine& line) : processor (p), messageLine (line) {}
+    IRFileActions (KyrrelAudioProcessor& p, tsq::MessageLine& line) : processor (p), messageLine (line) {}
 
     void load (const juce::File& file) { messageLine.show (processor.loadIR (file)); }
 
@@ -22,7 +22,7 @@ public:
 
 private:
     KyrrelAudioProcessor& processor;
-    MessageLine& messageLine;
+    tsq::MessageLine& messageLine;
     std::unique_ptr<juce::FileChooser> chooser;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (IRFileActions)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/amp/PluginProcessor.h"
-#include "plugins/amp/ui/MessageLine.h"
+#include "shared/ui/MessageLine.h"
 
 namespace amp
 {
@@ -11,7 +11,7 @@ class LevelCapture
 public:
     static constexpr float targetPeakDb = -12.0f;
 
-    LevelCapture (KyrrelAudioProcessor& p, MessageLine& line) : processor (p), messageLine (line) {}
+    LevelCapture (KyrrelAudioProcessor& p, tsq::MessageLine& line) : processor (p), messageLine (line) {}
 
     /** Starts from silence, even in the middle of a capture. */
     void start();
@@ -25,7 +25,7 @@ private:
     void finish();
 
     KyrrelAudioProcessor& processor;
-    MessageLine& messageLine;
+    tsq::MessageLine& messageLine;
     int ticksLeft = 0;
     float capturedPeak = 0.0f;
 };

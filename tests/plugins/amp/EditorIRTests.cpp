@@ -209,7 +209,7 @@ TEST_F (KyrrelIRFiles, SteppingCopesWithAFileOrAFolderThatHasGone)
 
 TEST_F (KyrrelIRFiles, TheChooserStartsAtThePresentFileButNeverAtARelativePath)
 {
-    amp::MessageLine line;
+    tsq::MessageLine line;
     const amp::IRFileActions actions (rig.processor, line);
     EXPECT_EQ (actions.chooserStart(), homeFolder());
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plugins/amp/PluginProcessor.h"
-#include "plugins/amp/ui/MessageLine.h"
 #include "plugins/amp/ui/Segments.h"
+#include "shared/ui/MessageLine.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
         return component.isVisible() && (parent == nullptr || isShown (*parent));
     }
 
-    juce::String message() { return get<amp::MessageLine>().getMessage(); }
+    juce::String message() { return get<tsq::MessageLine>().getMessage(); }
 
     Rig<KyrrelAudioProcessor> rig;
     GestureWatcher gestures { rig.processor };

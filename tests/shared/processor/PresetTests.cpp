@@ -1,5 +1,6 @@
 #include "shared/processor/StateXml.h"
 #include "shared/ui/Gesture.h"
+#include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Sandbox.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <unistd.h>
 
 namespace test
 {
@@ -130,28 +133,100 @@ TEST_F (Presets, SavesUnderALegalNameDirectlyInTheUserFolder)
     EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFiles, true).size(), 5);
 }
 
-TEST_F (Presets, AFailedSaveOrDeleteIsNotTakenForSuccess)
+TEST_F (Presets, ALongNameIsCutBetweenCharactersToWhatTheFileSystemHolds)
 {
-    ASSERT_TRUE (presets.userFolder.getChildFile ("Blocked.xml").createDirectory().wasOk());
-    presets.saveUserPreset ("Blocked");
-    EXPECT_EQ (presets.getCurrentName(), "Init");
+    // Of the 255 bytes that a file's name has here, ".xml" takes four; a save's temporary file has a name of its own.
+    ASSERT_EQ (pathconf (homeFolder().getFullPathName().toRawUTF8(), _PC_NAME_MAX), 255);
+    const auto times = [] (int count, const char* utf8)
+    { return juce::String::repeatedString (juce::CharPointer_UTF8 (utf8), count); };
+
+    const std::tuple<const char*, juce::String, juce::String> cases[] {
+        { "Han, 240 bytes", times (80, "漢"), times (80, "漢") },
+        { "Han, 252 bytes", times (84, "漢"), times (83, "漢") },
+        { "euro signs, 300 bytes", times (100, "€"), times (83, "€") },
+        { "Latin, 251 bytes", times (251, "a"), times (251, "a") },
+        { "Latin, 300 bytes", times (300, "a"), times (251, "a") },
+        { "Cyrillic after a Latin letter, 251 bytes", "a" + times (125, "ж"), "a" + times (125, "ж") },
+        { "Cyrillic, 252 bytes", times (126, "ж"), times (125, "ж") },
+        { "emoji, 252 bytes", times (63, "😀"), times (62, "😀") },
+        { "letters with their accents, 252 bytes", times (84, "e\u0301"), times (83, "e\u0301") },
+        { "thumbs with their skin tones", "aaaaa" + times (31, "👍🏽"), "aaaaa" + times (30, "👍🏽") },
+        { "a space at the cut", times (250, "a") + " b", times (250, "a") },
+    };
+
+    for (const auto& [what, typed, name] : cases)
+    {
+        EXPECT_TRUE (presets.saveUserPreset (typed).wasOk()) << what;
+        EXPECT_EQ (presets.getCurrentName(), name) << what;
+        EXPECT_TRUE (presets.userFolder.getChildFile (name + ".xml").existsAsFile()) << what;
+    }
+}
+
+TEST_F (Presets, ASaveOrDeleteThatFailsSaysWhyAndChangesNothing)
+{
+    const auto folder = presets.userFolder;
+    const auto whatIsOnDisk = [&] // Of the plug-in's: a failed delete may leave a trash folder that it made.
+    {
+        juce::StringArray found;
+
+        for (const auto& file : folder.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, true))
+            found.add (file.getFullPathName() + " " + juce::String (file.getSize()));
+
+        return found.joinIntoString ("\n");
+    };
+    const auto expectFailure = [&] (const juce::Result& result, const juce::String& message, const char* what)
+    {
+        EXPECT_EQ (result.getErrorMessage(), message) << what;
+        EXPECT_EQ (presets.getCurrentName(), "Mine") << what;
+    };
+
+    ASSERT_TRUE (presets.saveUserPreset ("Mine").wasOk());
+    rig.set (probeId::gain, -3.0f);
+
+    ASSERT_TRUE (folder.deleteRecursively() && folder.create().wasOk());
+    auto before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Other"),
+                   "The preset could not be saved. A file stands where a folder should be.",
+                   "a file in the folder's place");
+    EXPECT_EQ (whatIsOnDisk(), before);
+
+    ASSERT_TRUE (folder.deleteFile() && presets.saveUserPreset ("Mine").wasOk());
+    ASSERT_TRUE (folder.getChildFile ("Blocked.xml").createDirectory().wasOk());
+    before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Blocked"),
+                   "The preset could not be saved. A folder of that name is in the way.",
+                   "a folder in the file's place");
+    EXPECT_EQ (whatIsOnDisk(), before);
 
     const auto inTheWayOfTheTrash = homeFolder().getChildFile (".local");
     ASSERT_TRUE (inTheWayOfTheTrash.create().wasOk());
-    presets.saveUserPreset ("~Mine");
-    presets.deleteUserPreset ("~Mine");
-    EXPECT_EQ (presets.getCurrentName(), "~Mine");
-
+    expectFailure (presets.deleteUserPreset ("Mine"),
+                   "The preset could not be deleted. A file stands where a folder should be.",
+                   "a file in the trash's place");
+    EXPECT_EQ (listed(), "Init,Loud,Clean,Mine");
     ASSERT_TRUE (inTheWayOfTheTrash.deleteFile());
 
     for (int inTrash = 1; inTrash <= 2; ++inTrash)
     {
-        presets.saveUserPreset ("~Mine");
-        presets.deleteUserPreset ("~Mine");
+        ASSERT_TRUE (presets.saveUserPreset ("~Mine").wasOk());
+        ASSERT_TRUE (presets.deleteUserPreset ("~Mine").wasOk());
         EXPECT_EQ (presets.getCurrentName(), "");
-        EXPECT_EQ (listed(), "Init,Loud,Clean");
+        EXPECT_EQ (listed(), "Init,Loud,Clean,Mine");
         EXPECT_EQ (juce::File ("~/.local/share/Trash/files").getNumberOfChildFiles (juce::File::findFiles), inTrash);
     }
+
+    ASSERT_TRUE (presets.saveUserPreset ("Mine").wasOk());
+    const UnwritableFolder unwritable (folder);
+
+    if (! unwritable.holds())
+        GTEST_SKIP() << "Nothing here keeps this process from writing into a folder.";
+
+    before = whatIsOnDisk();
+    expectFailure (presets.saveUserPreset ("Other"), "The preset could not be saved. The folder cannot be written.",
+                   "a folder that cannot be written");
+    expectFailure (presets.deleteUserPreset ("Mine"), "The preset could not be deleted. The folder cannot be written.",
+                   "a folder that cannot be written");
+    EXPECT_EQ (whatIsOnDisk(), before);
 }
 
 TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)

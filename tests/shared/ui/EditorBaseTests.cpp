@@ -210,6 +210,73 @@ TEST_F (Editor, SavesListsAndDeletesAUserPreset)
     EXPECT_EQ (openMenuItems().joinIntoString (","), "Factory,Init,Loud,Clean");
 }
 
+/** Whether the controls lie apart from each other, within their parent. */
+bool laidOutApart (const std::vector<juce::Component*>& controls)
+{
+    for (auto one = controls.begin(); one != controls.end(); ++one)
+        if (! (*one)->getParentComponent()->getLocalBounds().contains ((*one)->getBounds())
+            || std::any_of (one + 1, controls.end(),
+                            [&] (const auto* other) { return (*one)->getBounds().intersects (other->getBounds()); }))
+            return false;
+
+    return true;
+}
+
+TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDeleteSaysWhyForAWhile)
+{
+    const auto folder = rig.processor.presets.userFolder;
+    ASSERT_TRUE (folder.create().wasOk()); // A file where the folder should be.
+
+    click (header().saveButton);
+    const juce::Component::SafePointer window (dialog());
+    window->getTextEditor ("name")->setText ("Mine");
+    window->triggerButtonClick ("Save");
+    ASSERT_TRUE (eventually ([&] { return window == nullptr || ! findAll<tsq::MessageLine> (*window).empty(); }));
+    ASSERT_NE (window, nullptr);
+
+    auto& line = find<tsq::MessageLine> (*window);
+    EXPECT_EQ (line.getMessage(), "The preset could not be saved. A file stands where a folder should be.");
+    EXPECT_LE (line.widthOfMessage(), line.getWidth());
+    std::vector<juce::Component*> controls { window->getTextEditor ("name"), &line };
+    for (auto* button : findAll<juce::TextButton> (*window))
+        controls.push_back (button);
+    EXPECT_TRUE (laidOutApart (controls));
+    EXPECT_EQ (dialog(), window.getComponent());
+    EXPECT_EQ (window->getTextEditorContents ("name"), "Mine");
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Init");
+
+    ASSERT_TRUE (folder.deleteFile());
+    window->triggerButtonClick ("Save");
+    EXPECT_TRUE (eventually ([&] { return window == nullptr; }));
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Mine");
+
+    ASSERT_TRUE (homeFolder().getChildFile (".local").create().wasOk()); // In the trash's way.
+    choose (header().presetsButton, "Delete \"Mine\"");
+    const auto& note = header().note;
+    EXPECT_EQ (note.getMessage(), "The preset could not be deleted. A file stands where a folder should be.");
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Mine");
+    EXPECT_EQ (note.getParentComponent()->getChildren().getLast(), &note); // Above the plug-in's controls.
+    EXPECT_TRUE (note.getParentComponent()->getLocalBounds().contains (note.getBounds()));
+    EXPECT_LE (note.widthOfMessage(), note.getWidth());
+
+    // Ticks that the editor's own timer gave while the menu was open come on top of these.
+    const auto tickFor = [&] (int seconds)
+    {
+        for (int tick = 0; tick < seconds * tsq::EditorBase::ticksPerSecond; ++tick)
+            editor->timerCallback();
+    };
+
+    tickFor (4);
+    EXPECT_TRUE (note.getMessage().isNotEmpty());
+    tickFor (1);
+    EXPECT_TRUE (note.getMessage().isEmpty());
+
+    // A name too long for the file system is cut, and saved so.
+    save (juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 84), "Save");
+    EXPECT_EQ (header().presetsButton.getButtonText(),
+               juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 83));
+}
+
 TEST_F (Editor, ClosingTakesItsOwnMenuOrDialogAndLeavesAnotherEditorsMenuOpen)
 {
     auto other = openEditor (rig);
