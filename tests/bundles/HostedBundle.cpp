@@ -4,8 +4,9 @@ namespace test
 {
 HostedBundle::HostedBundle (const Product& row) : product (row)
 {
-    const auto bundles =
-        juce::File (TSQ_BUNDLE_FOLDER).findChildFiles (juce::File::findDirectories, true, product.name + ".vst3");
+    // The build's paths are UTF-8, of which a juce::String made from the bare bytes would take each for a character.
+    const auto bundles = juce::File (juce::String::fromUTF8 (TSQ_BUNDLE_FOLDER))
+                             .findChildFiles (juce::File::findDirectories, true, product.name + ".vst3");
 
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
