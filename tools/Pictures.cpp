@@ -33,11 +33,22 @@ bool draw (const Product& product, const Product::View& view, const juce::File& 
     return juce::PNGImageFormat().writeImageToStream (pictureOf (*editor), png) && file.create().wasOk()
            && file.replaceWithData (png.getData(), png.getDataSize());
 }
+
+// The command line comes in UTF-8, of which juce::ArgumentList (argc, argv) would take each byte for a character.
+juce::ArgumentList argumentsOf (int argc, char** argv)
+{
+    juce::StringArray texts;
+
+    for (int i = 1; i < argc; ++i)
+        texts.add (juce::String::fromUTF8 (argv[i]));
+
+    return { juce::String::fromUTF8 (argv[0]), texts };
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    juce::ArgumentList arguments (argc, argv);
+    auto arguments = argumentsOf (argc, argv);
     const auto drawAll = arguments.removeOptionIfFound ("--all");
     const auto zoomText = arguments.removeValueForOption ("--zoom");
     const auto zoom =
