@@ -1,5 +1,17 @@
 # JUCE's modules, compiled once for all products, tests and tools.
 
+# A JUCE that writes each VST3 bundle's manifest after the link (JUCE 8 does) hands the bundle's path to the shell there
+# unquoted. From a folder whose path holds one of these characters, the build would end in a shell's error, or run
+# another command, after it has compiled everything.
+set(shellCharacters "['$`&;()*?<>|]")
+
+if(TSQ_BUNDLES AND EXISTS "${JUCE_SOURCE_DIR}/modules/juce_audio_plugin_client/VST3/juce_VST3ManifestHelper.cpp"
+   AND CMAKE_BINARY_DIR MATCHES "${shellCharacters}")
+    message(FATAL_ERROR "The build folder ${CMAKE_BINARY_DIR} has in its path one of ' $ ` & ; ( ) * ? < > |, which "
+                        "this JUCE hands to the shell unquoted as it makes a VST3 bundle. Move the tree to a folder "
+                        "whose path has none, or configure with -DTSQ_BUNDLES=OFF.")
+endif()
+
 if(JUCE_SOURCE_DIR)
     add_subdirectory(${JUCE_SOURCE_DIR} juce EXCLUDE_FROM_ALL)
 else()
