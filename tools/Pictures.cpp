@@ -34,7 +34,7 @@ bool draw (const Product& product, const Product::View& view, const juce::File& 
            && file.replaceWithData (png.getData(), png.getDataSize());
 }
 
-// The command line comes in UTF-8, of which juce::ArgumentList (argc, argv) would take each byte for a character.
+// The command line is UTF-8: juce::ArgumentList (argc, argv) would take each of its bytes for a character.
 juce::ArgumentList argumentsOf (int argc, char** argv)
 {
     juce::StringArray texts;

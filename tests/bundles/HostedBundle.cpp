@@ -4,7 +4,7 @@ namespace test
 {
 HostedBundle::HostedBundle (const Product& row) : product (row)
 {
-    // The build's paths are UTF-8, of which a juce::String made from the bare bytes would take each for a character.
+    // A path from the build is UTF-8: a juce::String made from its bytes alone would take each byte for a character.
     const auto bundles = juce::File (juce::String::fromUTF8 (TSQ_BUNDLE_FOLDER))
                              .findChildFiles (juce::File::findDirectories, true, product.name + ".vst3");
 
