@@ -45,23 +45,31 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
     return listed;
 }
 
-void PresetManager::loadPreset (const juce::String& name)
+bool PresetManager::loadPreset (const juce::String& name)
 {
     if (const auto* preset = findFactoryPreset (name))
         applyAsOneStep (preset->values, nullptr, name);
     else if (const auto root = tsq::stateXml::fromFile (fileFor (name)))
         applyAsOneStep (valuesFrom (*root), root.get(), name);
+    else
+        return false;
+
+    return true;
 }
 
 void PresetManager::step (int delta)
 {
     const auto list = getVisiblePresets();
     const auto current = list.indexOf (getCurrentName());
+    const auto direction = delta > 0 ? 1 : -1;
 
-    if (current >= 0)
-        loadPreset (list[juce::negativeAwareModulo (current + delta, list.size())]);
-    else
-        loadPreset (list[delta > 0 ? 0 : list.size() - 1]);
+    // The current preset itself is not tried again: loading it would only undo the user's changes.
+    const auto first = current >= 0 ? current + delta : (delta > 0 ? 0 : list.size() - 1);
+    const auto numCandidates = current >= 0 ? list.size() - 1 : list.size();
+
+    for (int i = 0; i < numCandidates; ++i)
+        if (loadPreset (list[juce::negativeAwareModulo (first + i * direction, list.size())]))
+            return;
 }
 
 void PresetManager::apply (const Values& values) { applyAsOneStep (values, nullptr, std::nullopt); }

@@ -25,10 +25,11 @@ public:
     bool isFactoryPreset (const juce::String& name) const { return findFactoryPreset (name) != nullptr; }
 
     /** One undo step, in which the preset becomes current with its values. An unknown name or an unreadable file
-        changes nothing. */
-    void loadPreset (const juce::String& name);
+        changes nothing, and gives false. */
+    bool loadPreset (const juce::String& name);
 
-    /** Loads the next (+1) or the previous (-1) visible preset, wrapping at both ends. */
+    /** Loads the nearest visible preset after (+1) or before (-1) the current one that loads, wrapping at both ends.
+        Where none does, nothing changes. */
     void step (int delta);
 
     /** One undo step. Parameters that are not named go to their defaults. */

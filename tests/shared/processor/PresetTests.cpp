@@ -19,6 +19,11 @@ protected:
         ASSERT_TRUE (file.create().wasOk() && file.replaceWithText (xml));
     }
 
+    static juce::String withGain (float gainDb)
+    {
+        return "<Parameters><PARAM id='gain' value='" + juce::String (gainDb) + "'/></Parameters>";
+    }
+
     juce::String listed() const { return presets.getVisiblePresets().joinIntoString (","); }
 
     /** What a host saves with each of these presets loaded, in turn. */
@@ -68,6 +73,48 @@ TEST_F (Presets, StepsRoundTheListAndEntersItFromEitherEnd)
         presets.setCurrentName (from);
         presets.step (delta);
         EXPECT_EQ (presets.getCurrentName(), to) << from;
+    }
+}
+
+TEST_F (Presets, StepsPastFilesThatDoNotLoadInOneUndoStep)
+{
+    write ("a", withGain (1.0f));
+    write ("b", "");
+    write ("c", withGain (2.0f).dropLastCharacters (20));
+    write ("d", withGain (3.0f));
+    write ("e", "<Other/>");
+
+    const std::tuple<const char*, int, const char*> cases[] {
+        { "a", 1, "d" }, { "d", -1, "a" }, { "d", 1, "Init" }, { "Init", -1, "d" }, { "Gone", -1, "d" }
+    };
+
+    for (const auto& [from, delta, to] : cases)
+    {
+        presets.loadPreset (from);
+        presets.setCurrentName (from);
+        const auto before = rig.allValues();
+        const auto revision = history.getRevision();
+
+        presets.step (delta);
+        EXPECT_EQ (presets.getCurrentName(), to) << from << delta;
+        EXPECT_EQ (history.getRevision(), revision + 1) << from << delta;
+
+        history.undo();
+        EXPECT_EQ (rig.allValues(), before) << from << delta;
+    }
+
+    // Only the files that do not load are listed besides "Init".
+    presets.presetFilter = [] (const Values& values) { return values.empty(); };
+    presets.loadPreset ("Init");
+    rig.set (probeId::gain, 4.0f);
+    const auto revision = history.getRevision();
+
+    for (const auto delta : { 1, -1 })
+    {
+        presets.step (delta);
+        EXPECT_EQ (presets.getCurrentName(), "Init");
+        EXPECT_EQ (rig.get (probeId::gain), 4.0f);
+        EXPECT_EQ (history.getRevision(), revision);
     }
 }
 
