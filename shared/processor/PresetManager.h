@@ -58,10 +58,17 @@ public:
     const juce::File userFolder;
 
 private:
+    /** A user preset as the folder holds it: its name, and the file that the name means. */
+    struct UserPreset
+    {
+        juce::String name;
+        juce::File file;
+    };
+
     const FactoryPreset* findFactoryPreset (const juce::String& name) const;
-    juce::StringArray getUserPresetNames() const;
+    std::vector<UserPreset> getUserPresets() const;
     juce::File fileFor (const juce::String& name) const;
-    Values valuesOfUserPreset (const juce::String& name) const;
+    static Values valuesOf (const juce::File& file);
     void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
                          const std::optional<juce::String>& name);
 

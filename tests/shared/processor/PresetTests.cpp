@@ -13,9 +13,11 @@ namespace test
 class Presets : public testing::Test
 {
 protected:
-    void write (const juce::String& name, const juce::String& xml) const
+    void write (const juce::String& name, const juce::String& xml) const { writeFile (name + ".xml", xml); }
+
+    void writeFile (const juce::String& fileName, const juce::String& xml) const
     {
-        const auto file = presets.userFolder.getChildFile (name + ".xml");
+        const auto file = presets.userFolder.getChildFile (fileName);
         ASSERT_TRUE (file.create().wasOk() && file.replaceWithText (xml));
     }
 
@@ -116,6 +118,33 @@ TEST_F (Presets, StepsPastFilesThatDoNotLoadInOneUndoStep)
         EXPECT_EQ (rig.get (probeId::gain), 4.0f);
         EXPECT_EQ (history.getRevision(), revision);
     }
+}
+
+TEST_F (Presets, EveryListedNameLoadsAndDeletesItsOwnFile)
+{
+    writeFile ("Upper.XML", withGain (1.0f));
+    writeFile ("Twice.xml", withGain (2.0f));
+    writeFile ("Twice.XML", withGain (3.0f));
+    writeFile (".xml", withGain (4.0f));
+    writeFile ("Init.XML", withGain (5.0f));
+    writeFile ("Notes.txt", withGain (6.0f));
+    ASSERT_TRUE (presets.userFolder.getChildFile ("Folder.xml").createDirectory().wasOk());
+    EXPECT_EQ (listed(), "Init,Loud,Clean,Twice,Upper");
+
+    // One name for two files means the one with the usual ending, and then the other.
+    for (const auto& [name, gainDb] : { std::pair { "Upper", 1.0f }, { "Twice", 2.0f }, { "Twice", 3.0f } })
+    {
+        rig.set (probeId::gain, 0.0f);
+        EXPECT_TRUE (presets.loadPreset (name)) << name;
+        EXPECT_EQ (rig.get (probeId::gain), gainDb) << name;
+
+        presets.deleteUserPreset (name);
+        EXPECT_EQ (presets.getCurrentName(), "") << name;
+    }
+
+    EXPECT_EQ (listed(), "Init,Loud,Clean");
+    EXPECT_FALSE (presets.loadPreset (""));
+    EXPECT_EQ (presets.userFolder.getNumberOfChildFiles (juce::File::findFiles), 3);
 }
 
 TEST_F (Presets, AUserPresetAndItsHookLoadAsOneUndoStepThatSparesTheBypass)
