@@ -64,9 +64,15 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
     if (numFactoryListed != nullptr)
         *numFactoryListed = listed.size();
 
+    ParsedFiles stillListed;
+    stillListed.reserve (parsedFiles.size());
+
     for (const auto& preset : getUserPresets())
-        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file)))
+        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file, stillListed)))
             listed.add (preset.name);
+
+    if (presetFilter != nullptr)
+        parsedFiles = std::move (stillListed);
 
     return listed;
 }
@@ -203,10 +209,9 @@ std::vector<PresetManager::UserPreset> PresetManager::getUserPresets() const
 
     std::vector<Candidate> candidates;
 
-    for (const auto& entry : juce::RangedDirectoryIterator (userFolder, false, "*", juce::File::findFiles))
-        if (const auto found = presetFileName (entry.getFile().getFileName());
-            found.has_value() && ! isFactoryPreset (found->name))
-            candidates.push_back ({ { found->name, entry.getFile() }, found->endingRank });
+    for (auto& file : tsq::filesIn (userFolder))
+        if (const auto found = presetFileName (file.name); found.has_value() && ! isFactoryPreset (found->name))
+            candidates.push_back ({ { found->name, std::move (file) }, found->endingRank });
 
     // By name, and for each name the file with the first ending, which fileFor finds.
     std::sort (candidates.begin(), candidates.end(),
@@ -242,8 +247,16 @@ juce::File PresetManager::fileFor (const juce::String& name) const
     return tsq::userFiles::directlyIn (userFolder, name + presetEndings[0]); // Where a new one is saved.
 }
 
-PresetManager::Values PresetManager::valuesOf (const juce::File& file)
+const PresetManager::Values& PresetManager::valuesOf (const tsq::StampedFile& file, ParsedFiles& stillListed) const
 {
-    const auto root = tsq::stateXml::fromFile (file);
-    return root != nullptr ? valuesFrom (*root) : Values();
+    auto known = parsedFiles.extract (file.name);
+
+    if (! known.empty() && known.mapped().stamp == file.stamp)
+        return stillListed.insert (std::move (known)).position->second.values;
+
+    // Stamped when listed, before it is read, so that a change while it is read shows at the next listing.
+    const auto root = tsq::stateXml::fromFile (tsq::userFiles::directlyIn (userFolder, file.name));
+    auto& parsed = stillListed[file.name];
+    parsed = { file.stamp, root != nullptr ? valuesFrom (*root) : Values() };
+    return parsed.values;
 }

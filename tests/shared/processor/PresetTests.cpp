@@ -6,10 +6,57 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace test
 {
+/** The files of a folder that were opened, as the kernel reports them, for what a listing reads. */
+class OpenedFiles
+{
+public:
+    explicit OpenedFiles (const juce::File& folder) : watch (inotify_init1 (IN_NONBLOCK))
+    {
+        EXPECT_GE (inotify_add_watch (watch, folder.getFullPathName().toRawUTF8(), IN_OPEN), 0);
+    }
+
+    ~OpenedFiles() { close (watch); }
+
+    /** Those opened while the work ran, by name, each once. */
+    template <typename Work>
+    juce::StringArray during (Work&& work)
+    {
+        take();
+        work();
+        return take();
+    }
+
+private:
+    juce::StringArray take() const
+    {
+        juce::StringArray names;
+        alignas (inotify_event) char events[65536];
+
+        for (ssize_t length; (length = read (watch, events, sizeof (events))) > 0;)
+            for (ssize_t at = 0; at < length;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*> (events + at);
+
+                if (event->len > 0) // Not the folder itself.
+                    names.addIfNotAlreadyThere (event->name);
+
+                at += static_cast<ssize_t> (sizeof (inotify_event) + event->len);
+            }
+
+        names.sort (false);
+        return names;
+    }
+
+    const int watch;
+};
+
 class Presets : public testing::Test
 {
 protected:
@@ -19,6 +66,23 @@ protected:
     {
         const auto file = presets.userFolder.getChildFile (fileName);
         ASSERT_TRUE (file.create().wasOk() && file.replaceWithText (xml));
+    }
+
+    /** In place, as a copy that keeps times does. */
+    static void writeOverKeepingTheTime (const juce::File& file, const juce::String& text)
+    {
+        struct stat before = {};
+        ASSERT_EQ (stat (file.getFullPathName().toRawUTF8(), &before), 0);
+        juce::Thread::sleep (20); // Some ticks of the file system's clock, which may be as coarse as 10 ms.
+
+        {
+            juce::FileOutputStream stream (file);
+            ASSERT_TRUE (stream.setPosition (0) && stream.truncate().wasOk()
+                         && stream.writeText (text, false, false, nullptr));
+        }
+
+        const timespec times[] { { 0, UTIME_OMIT }, before.st_mtim };
+        ASSERT_EQ (utimensat (AT_FDCWD, file.getFullPathName().toRawUTF8(), times, 0), 0);
     }
 
     static juce::String withGain (float gainDb)
@@ -145,6 +209,52 @@ TEST_F (Presets, EveryListedNameLoadsAndDeletesItsOwnFile)
     EXPECT_EQ (listed(), "Init,Loud,Clean");
     EXPECT_FALSE (presets.loadPreset (""));
     EXPECT_EQ (presets.userFolder.getNumberOfChildFiles (juce::File::findFiles), 3);
+}
+
+TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
+{
+    // Lists what has a gain below 5 dB, or none.
+    presets.presetFilter = [] (const Values& values)
+    { return ! values.contains (probeId::gain) || values.at (probeId::gain) < 5.0f; };
+
+    const auto saveWithGain = [&] (const juce::String& name, float gainDb)
+    {
+        rig.set (probeId::gain, gainDb);
+        presets.saveUserPreset (name);
+    };
+
+    saveWithGain ("A", 1.0f);
+    saveWithGain ("B", 2.0f);
+    saveWithGain ("C", 3.0f);
+    OpenedFiles opened (presets.userFolder);
+    juce::String list;
+    const auto listing = [&] { list = listed(); };
+
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "A.xml,B.xml,C.xml");
+    EXPECT_EQ (list, "Init,Clean,A,B,C");
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "");
+    EXPECT_EQ (list, "Init,Clean,A,B,C");
+
+    // Saved again at once, and as long as before.
+    const auto c = presets.userFolder.getChildFile ("C.xml");
+    const auto sizeOfC = c.getSize();
+    saveWithGain ("C", 7.0f);
+    ASSERT_EQ (c.getSize(), sizeOfC);
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "C.xml");
+    EXPECT_EQ (list, "Init,Clean,A,B");
+
+    // Written over in place, as long as before, and given back its time.
+    const auto b = presets.userFolder.getChildFile ("B.xml");
+    const auto size = b.getSize();
+    writeOverKeepingTheTime (b, b.loadFileAsString().replace ("\"2.0", "\"8.0"));
+    ASSERT_EQ (b.getSize(), size);
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "B.xml");
+    EXPECT_EQ (list, "Init,Clean,A");
+
+    presets.deleteUserPreset ("A");
+    write ("D", withGain (4.0f));
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "D.xml");
+    EXPECT_EQ (list, "Init,Clean,D");
 }
 
 TEST_F (Presets, AUserPresetAndItsHookLoadAsOneUndoStepThatSparesTheBypass)
