@@ -10,6 +10,8 @@ using namespace test;
 constexpr int repetitions = 5;
 constexpr double editorFrameBudgetMs = 8.0;
 constexpr double noBudget = INFINITY;
+constexpr int numUserPresets = 5000;
+constexpr double presetListBudgetMs = 50.0;
 
 /** The calling thread's CPU time, which a busy machine disturbs less than the clock on the wall. */
 template <typename Work>
@@ -56,6 +58,36 @@ double instanceMs (const Product& product, bool isFirst)
     const auto earlier = isFirst ? nullptr : product.open();
     std::unique_ptr<Host> host;
     return 1000.0 * cpuSecondsFor ([&] { host = product.open(); });
+}
+
+/** A folder of user presets such as one fills over years, each the product's own state. Filled once. */
+void fillPresetFolder (const Product& product)
+{
+    const auto host = product.open();
+    auto& presets = host->base().presets;
+
+    if (presets.userFolder.getNumberOfChildFiles (juce::File::findFiles) >= numUserPresets)
+        return;
+
+    presets.saveUserPreset ("Preset 0");
+    const auto text = presets.userFolder.getChildFile ("Preset 0.xml").loadFileAsString();
+
+    for (int i = 1; i < numUserPresets; ++i)
+        if (! presets.userFolder.getChildFile ("Preset " + juce::String (i) + ".xml").replaceWithText (text))
+            throw std::runtime_error ("The folder of user presets could not be filled");
+}
+
+/** What opening the preset menu, or stepping, costs: in a new instance, or in one that has listed them before. */
+double presetListMs (const Product& product, bool isFirst)
+{
+    fillPresetFolder (product);
+    const auto host = product.open();
+    const auto& presets = host->base().presets;
+
+    if (! isFirst)
+        presets.getVisiblePresets();
+
+    return 1000.0 * cpuSecondsFor ([&] { presets.getVisiblePresets(); });
 }
 
 /** A tick, and painting what it asked to have repainted, as a window would. */
@@ -152,6 +184,10 @@ int main (int argc, char** argv)
              [&] { return instanceMs (product, true); });
         add (prefix + "later instance", "ms", product.laterInstanceBudgetMs,
              [&] { return instanceMs (product, false); });
+
+        const auto presetList = prefix + "list of " + juce::String (numUserPresets) + " user presets, ";
+        add (presetList + "first", "ms", noBudget, [&] { return presetListMs (product, true); });
+        add (presetList + "again", "ms", presetListBudgetMs, [&] { return presetListMs (product, false); });
 
         for (const auto& view : product.views)
             add (prefix + "editor frame, " + view.name, "ms", editorFrameBudgetMs,

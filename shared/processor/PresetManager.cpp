@@ -8,6 +8,32 @@ namespace
 {
 constexpr auto initName = "Init";
 
+/** Every way of writing the ending of a user preset's file, since files come from systems that write "Tone.XML". Where
+    one name has files with several, as a file system that tells case apart allows, the name means the first of them. */
+constexpr const char* presetEndings[] { ".xml", ".XML", ".Xml", ".xML", ".xmL", ".XMl", ".XmL", ".xMl" };
+
+struct PresetFileName
+{
+    juce::String name;
+    int endingRank = 0; // Its place in presetEndings.
+};
+
+/** The name that a file in the user folder is listed and loaded under: all of it but the ending. None for a file that
+    has no such ending, or nothing before it. */
+std::optional<PresetFileName> presetFileName (const juce::String& fileName)
+{
+    const auto endingLength = static_cast<int> (std::strlen (presetEndings[0]));
+    const auto ending = fileName.getLastCharacters (endingLength);
+    const auto* const found = std::find_if (std::begin (presetEndings), std::end (presetEndings),
+                                            [&] (const char* candidate) { return ending == candidate; });
+
+    if (found == std::end (presetEndings) || fileName.length() == endingLength)
+        return std::nullopt;
+
+    return PresetFileName { fileName.dropLastCharacters (endingLength),
+                            static_cast<int> (std::distance (std::begin (presetEndings), found)) };
+}
+
 std::vector<PresetManager::FactoryPreset> withInitFirst (std::vector<PresetManager::FactoryPreset> presets)
 {
     presets.insert (presets.begin(), { initName, {} });
@@ -39,30 +65,44 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
     if (numFactoryListed != nullptr)
         *numFactoryListed = listed.size();
 
-    for (const auto& name : getUserPresetNames())
-        if (presetFilter == nullptr || presetFilter (valuesOfUserPreset (name)))
-            listed.add (name);
+    ParsedFiles stillListed;
+    stillListed.reserve (parsedFiles.size());
+
+    for (const auto& preset : getUserPresets())
+        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file, stillListed)))
+            listed.add (preset.name);
+
+    if (presetFilter != nullptr)
+        parsedFiles = std::move (stillListed);
 
     return listed;
 }
 
-void PresetManager::loadPreset (const juce::String& name)
+bool PresetManager::loadPreset (const juce::String& name)
 {
     if (const auto* preset = findFactoryPreset (name))
         applyAsOneStep (preset->values, nullptr, name);
     else if (const auto root = tsq::stateXml::fromFile (fileFor (name)))
         applyAsOneStep (valuesFrom (*root), root.get(), name);
+    else
+        return false;
+
+    return true;
 }
 
 void PresetManager::step (int delta)
 {
     const auto list = getVisiblePresets();
     const auto current = list.indexOf (getCurrentName());
+    const auto direction = delta > 0 ? 1 : -1;
 
-    if (current >= 0)
-        loadPreset (list[juce::negativeAwareModulo (current + delta, list.size())]);
-    else
-        loadPreset (list[delta > 0 ? 0 : list.size() - 1]);
+    // The current preset itself is not tried again: loading it would only undo the user's changes.
+    const auto first = current >= 0 ? current + delta : (delta > 0 ? 0 : list.size() - 1);
+    const auto numCandidates = current >= 0 ? list.size() - 1 : list.size();
+
+    for (int i = 0; i < numCandidates; ++i)
+        if (loadPreset (list[juce::negativeAwareModulo (first + i * direction, list.size())]))
+            return;
 }
 
 void PresetManager::apply (const Values& values) { applyAsOneStep (values, nullptr, std::nullopt); }
@@ -170,25 +210,64 @@ const PresetManager::FactoryPreset* PresetManager::findFactoryPreset (const juce
     return found != factoryPresets.end() ? &*found : nullptr;
 }
 
-juce::StringArray PresetManager::getUserPresetNames() const
+std::vector<PresetManager::UserPreset> PresetManager::getUserPresets() const
 {
-    juce::StringArray names;
+    struct Candidate
+    {
+        UserPreset preset;
+        int endingRank = 0;
+    };
 
-    for (const auto& file : userFolder.findChildFiles (juce::File::findFiles, false, "*.xml"))
-        if (const auto name = file.getFileNameWithoutExtension(); ! isFactoryPreset (name))
-            names.add (name);
+    std::vector<Candidate> candidates;
 
-    names.sort (true);
-    return names;
+    for (auto& file : tsq::filesIn (userFolder))
+        if (const auto found = presetFileName (file.name); found.has_value() && ! isFactoryPreset (found->name))
+            candidates.push_back ({ { found->name, std::move (file) }, found->endingRank });
+
+    // By name, and for each name the file with the first ending, which fileFor finds.
+    std::sort (candidates.begin(), candidates.end(),
+               [] (const auto& a, const auto& b)
+               {
+                   if (const auto order = a.preset.name.compareIgnoreCase (b.preset.name); order != 0)
+                       return order < 0;
+
+                   if (a.preset.name != b.preset.name)
+                       return a.preset.name < b.preset.name;
+
+                   return a.endingRank < b.endingRank;
+               });
+
+    std::vector<UserPreset> presets;
+
+    for (auto& candidate : candidates)
+        if (presets.empty() || presets.back().name != candidate.preset.name)
+            presets.push_back (std::move (candidate.preset));
+
+    return presets;
 }
 
 juce::File PresetManager::fileFor (const juce::String& name) const
 {
-    return tsq::userFiles::directlyIn (userFolder, name + ".xml");
+    if (name.isEmpty())
+        return {};
+
+    for (const auto* ending : presetEndings)
+        if (const auto file = tsq::userFiles::directlyIn (userFolder, name + ending); file.existsAsFile())
+            return file;
+
+    return tsq::userFiles::directlyIn (userFolder, name + presetEndings[0]); // Where a new one is saved.
 }
 
-PresetManager::Values PresetManager::valuesOfUserPreset (const juce::String& name) const
+const PresetManager::Values& PresetManager::valuesOf (const tsq::StampedFile& file, ParsedFiles& stillListed) const
 {
-    const auto root = tsq::stateXml::fromFile (fileFor (name));
-    return root != nullptr ? valuesFrom (*root) : Values();
+    auto known = parsedFiles.extract (file.name);
+
+    if (! known.empty() && known.mapped().stamp == file.stamp)
+        return stillListed.insert (std::move (known)).position->second.values;
+
+    // Stamped when listed, before it is read, so that a change while it is read shows at the next listing.
+    const auto root = tsq::stateXml::fromFile (tsq::userFiles::directlyIn (userFolder, file.name));
+    auto& parsed = stillListed[file.name];
+    parsed = { file.stamp, root != nullptr ? valuesFrom (*root) : Values() };
+    return parsed.values;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/processor/FileStamp.h"
 #include "shared/processor/UndoHistory.h"
 
 /** A plug-in's factory presets, "Init" first, and its folder of user presets. For the message thread, except for the
@@ -20,15 +21,17 @@ public:
                    const juce::CriticalSection& stateLock, std::vector<FactoryPreset> presets,
                    juce::StringArray idsToLeaveAlone, juce::File folder);
 
-    /** Factory presets in their order, then the user's by name. Reads the folder afresh. */
+    /** Factory presets in their order, then the user's by name. Reads the folder afresh; with a filter, parses only
+        the files that are new or changed since the last listing. */
     juce::StringArray getVisiblePresets (int* numFactoryListed = nullptr) const;
     bool isFactoryPreset (const juce::String& name) const { return findFactoryPreset (name) != nullptr; }
 
     /** One undo step, in which the preset becomes current with its values. An unknown name or an unreadable file
-        changes nothing. */
-    void loadPreset (const juce::String& name);
+        changes nothing, and gives false. */
+    bool loadPreset (const juce::String& name);
 
-    /** Loads the next (+1) or the previous (-1) visible preset, wrapping at both ends. */
+    /** Loads the nearest visible preset after (+1) or before (-1) the current one that loads, wrapping at both ends.
+        Where none does, nothing changes. */
     void step (int delta);
 
     /** One undo step. Parameters that are not named go to their defaults. */
@@ -59,10 +62,26 @@ public:
     const juce::File userFolder;
 
 private:
+    /** A user preset as the folder holds it: its name, and the file that the name means as it was when listed. */
+    struct UserPreset
+    {
+        juce::String name;
+        tsq::StampedFile file;
+    };
+
+    /** What a user file gave when it was parsed, and the stamp that it had when it was listed, before that. */
+    struct Parsed
+    {
+        tsq::FileStamp stamp;
+        Values values;
+    };
+
+    using ParsedFiles = std::unordered_map<juce::String, Parsed>; // By file name.
+
     const FactoryPreset* findFactoryPreset (const juce::String& name) const;
-    juce::StringArray getUserPresetNames() const;
+    std::vector<UserPreset> getUserPresets() const;
     juce::File fileFor (const juce::String& name) const;
-    Values valuesOfUserPreset (const juce::String& name) const;
+    const Values& valuesOf (const tsq::StampedFile& file, ParsedFiles& stillListed) const;
     void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
                          const std::optional<juce::String>& name);
 
@@ -70,6 +89,10 @@ private:
     tsq::UndoHistory& history;
     const juce::CriticalSection& lock;
     const juce::StringArray excludedIds;
+
+    // For the filter, which needs every user preset's values at each listing; only what the last one listed. Message
+    // thread, as the listing is.
+    mutable ParsedFiles parsedFiles;
 
     // Its own lock, held only to copy, so that an editor's tick never waits while a host saves or restores.
     juce::CriticalSection nameLock;

@@ -129,6 +129,18 @@ TEST (KyrrelPresets, AreListedForTheInstrumentInUse)
     rig.set (id::model, 3.0f);
     EXPECT_EQ (presets.getVisiblePresets().joinIntoString (", "),
                "Init, Bass - Studio Clean, Bass - Warm Tube, Bass - Driven Rock, Bass - Metal Grind");
+
+    // The user's too, each time the list is made, whichever model was chosen when it was last made.
+    presets.saveUserPreset ("My Bass");
+    rig.set (id::model, 2.0f);
+    presets.saveUserPreset ("My Guitar");
+
+    for (const auto& [model, mine] : { std::pair { 3.0f, "My Bass" }, { 2.0f, "My Guitar" }, { 4.0f, "My Bass" } })
+    {
+        rig.set (id::model, model);
+        const auto listed = presets.getVisiblePresets();
+        EXPECT_EQ (listed.joinIntoString (", ").fromFirstOccurrenceOf ("My ", true, false), mine) << model;
+    }
 }
 
 TEST (KyrrelInput, IsTheChannelsMeanWithoutWhatCannotBeAudio)

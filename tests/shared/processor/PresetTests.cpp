@@ -7,19 +7,90 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <thread>
 
 #include <unistd.h>
 
 namespace test
 {
+/** The files of a folder that were opened, as the kernel reports them, for what a listing reads. */
+class OpenedFiles
+{
+public:
+    explicit OpenedFiles (const juce::File& folder) : watch (inotify_init1 (IN_NONBLOCK))
+    {
+        EXPECT_GE (inotify_add_watch (watch, folder.getFullPathName().toRawUTF8(), IN_OPEN), 0);
+    }
+
+    ~OpenedFiles() { close (watch); }
+
+    /** Those opened while the work ran, by name, each once. */
+    template <typename Work>
+    juce::StringArray during (Work&& work)
+    {
+        take();
+        work();
+        return take();
+    }
+
+private:
+    juce::StringArray take() const
+    {
+        juce::StringArray names;
+        alignas (inotify_event) char events[65536];
+
+        for (ssize_t length; (length = read (watch, events, sizeof (events))) > 0;)
+            for (ssize_t at = 0; at < length;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*> (events + at);
+
+                if (event->len > 0) // Not the folder itself.
+                    names.addIfNotAlreadyThere (event->name);
+
+                at += static_cast<ssize_t> (sizeof (inotify_event) + event->len);
+            }
+
+        names.sort (false);
+        return names;
+    }
+
+    const int watch;
+};
+
 class Presets : public testing::Test
 {
 protected:
-    void write (const juce::String& name, const juce::String& xml) const
+    void write (const juce::String& name, const juce::String& xml) const { writeFile (name + ".xml", xml); }
+
+    void writeFile (const juce::String& fileName, const juce::String& xml) const
     {
-        const auto file = presets.userFolder.getChildFile (name + ".xml");
+        const auto file = presets.userFolder.getChildFile (fileName);
         ASSERT_TRUE (file.create().wasOk() && file.replaceWithText (xml));
+    }
+
+    /** In place, as a copy that keeps times does. */
+    static void writeOverKeepingTheTime (const juce::File& file, const juce::String& text)
+    {
+        struct stat before = {};
+        ASSERT_EQ (stat (file.getFullPathName().toRawUTF8(), &before), 0);
+        juce::Thread::sleep (20); // Some ticks of the file system's clock, which may be as coarse as 10 ms.
+
+        {
+            juce::FileOutputStream stream (file);
+            ASSERT_TRUE (stream.setPosition (0) && stream.truncate().wasOk()
+                         && stream.writeText (text, false, false, nullptr));
+        }
+
+        const timespec times[] { { 0, UTIME_OMIT }, before.st_mtim };
+        ASSERT_EQ (utimensat (AT_FDCWD, file.getFullPathName().toRawUTF8(), times, 0), 0);
+    }
+
+    static juce::String withGain (float gainDb)
+    {
+        return "<Parameters><PARAM id='gain' value='" + juce::String (gainDb) + "'/></Parameters>";
     }
 
     juce::String listed() const { return presets.getVisiblePresets().joinIntoString (","); }
@@ -72,6 +143,121 @@ TEST_F (Presets, StepsRoundTheListAndEntersItFromEitherEnd)
         presets.step (delta);
         EXPECT_EQ (presets.getCurrentName(), to) << from;
     }
+}
+
+TEST_F (Presets, StepsPastFilesThatDoNotLoadInOneUndoStep)
+{
+    write ("a", withGain (1.0f));
+    write ("b", "");
+    write ("c", withGain (2.0f).dropLastCharacters (20));
+    write ("d", withGain (3.0f));
+    write ("e", "<Other/>");
+
+    const std::tuple<const char*, int, const char*> cases[] {
+        { "a", 1, "d" }, { "d", -1, "a" }, { "d", 1, "Init" }, { "Init", -1, "d" }, { "Gone", -1, "d" }
+    };
+
+    for (const auto& [from, delta, to] : cases)
+    {
+        presets.loadPreset (from);
+        presets.setCurrentName (from);
+        const auto before = rig.allValues();
+        const auto revision = history.getRevision();
+
+        presets.step (delta);
+        EXPECT_EQ (presets.getCurrentName(), to) << from << delta;
+        EXPECT_EQ (history.getRevision(), revision + 1) << from << delta;
+
+        history.undo();
+        EXPECT_EQ (rig.allValues(), before) << from << delta;
+    }
+
+    // Only the files that do not load are listed besides "Init".
+    presets.presetFilter = [] (const Values& values) { return values.empty(); };
+    presets.loadPreset ("Init");
+    rig.set (probeId::gain, 4.0f);
+    const auto revision = history.getRevision();
+
+    for (const auto delta : { 1, -1 })
+    {
+        presets.step (delta);
+        EXPECT_EQ (presets.getCurrentName(), "Init");
+        EXPECT_EQ (rig.get (probeId::gain), 4.0f);
+        EXPECT_EQ (history.getRevision(), revision);
+    }
+}
+
+TEST_F (Presets, EveryListedNameLoadsAndDeletesItsOwnFile)
+{
+    writeFile ("Upper.XML", withGain (1.0f));
+    writeFile ("Twice.xml", withGain (2.0f));
+    writeFile ("Twice.XML", withGain (3.0f));
+    writeFile (".xml", withGain (4.0f));
+    writeFile ("Init.XML", withGain (5.0f));
+    writeFile ("Notes.txt", withGain (6.0f));
+    ASSERT_TRUE (presets.userFolder.getChildFile ("Folder.xml").createDirectory().wasOk());
+    EXPECT_EQ (listed(), "Init,Loud,Clean,Twice,Upper");
+
+    // One name for two files means the one with the usual ending, and then the other.
+    for (const auto& [name, gainDb] : { std::pair { "Upper", 1.0f }, { "Twice", 2.0f }, { "Twice", 3.0f } })
+    {
+        rig.set (probeId::gain, 0.0f);
+        EXPECT_TRUE (presets.loadPreset (name)) << name;
+        EXPECT_EQ (rig.get (probeId::gain), gainDb) << name;
+
+        presets.deleteUserPreset (name);
+        EXPECT_EQ (presets.getCurrentName(), "") << name;
+    }
+
+    EXPECT_EQ (listed(), "Init,Loud,Clean");
+    EXPECT_FALSE (presets.loadPreset (""));
+    EXPECT_EQ (presets.userFolder.getNumberOfChildFiles (juce::File::findFiles), 3);
+}
+
+TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
+{
+    // Lists what has a gain below 5 dB, or none.
+    presets.presetFilter = [] (const Values& values)
+    { return ! values.contains (probeId::gain) || values.at (probeId::gain) < 5.0f; };
+
+    const auto saveWithGain = [&] (const juce::String& name, float gainDb)
+    {
+        rig.set (probeId::gain, gainDb);
+        presets.saveUserPreset (name);
+    };
+
+    saveWithGain ("A", 1.0f);
+    saveWithGain ("B", 2.0f);
+    saveWithGain ("C", 3.0f);
+    OpenedFiles opened (presets.userFolder);
+    juce::String list;
+    const auto listing = [&] { list = listed(); };
+
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "A.xml,B.xml,C.xml");
+    EXPECT_EQ (list, "Init,Clean,A,B,C");
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "");
+    EXPECT_EQ (list, "Init,Clean,A,B,C");
+
+    // Saved again at once, and as long as before.
+    const auto c = presets.userFolder.getChildFile ("C.xml");
+    const auto sizeOfC = c.getSize();
+    saveWithGain ("C", 7.0f);
+    ASSERT_EQ (c.getSize(), sizeOfC);
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "C.xml");
+    EXPECT_EQ (list, "Init,Clean,A,B");
+
+    // Written over in place, as long as before, and given back its time.
+    const auto b = presets.userFolder.getChildFile ("B.xml");
+    const auto size = b.getSize();
+    writeOverKeepingTheTime (b, b.loadFileAsString().replace ("\"2.0", "\"8.0"));
+    ASSERT_EQ (b.getSize(), size);
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "B.xml");
+    EXPECT_EQ (list, "Init,Clean,A");
+
+    presets.deleteUserPreset ("A");
+    write ("D", withGain (4.0f));
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "D.xml");
+    EXPECT_EQ (list, "Init,Clean,D");
 }
 
 TEST_F (Presets, AUserPresetAndItsHookLoadAsOneUndoStepThatSparesTheBypass)
