@@ -65,15 +65,17 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
     if (numFactoryListed != nullptr)
         *numFactoryListed = listed.size();
 
+    const juce::ScopedLock held (parsedFolders->lock);
+    auto& lastListed = parsedFolders->byFolder[userFolder.getFullPathName()];
     ParsedFiles stillListed;
-    stillListed.reserve (parsedFiles.size());
+    stillListed.reserve (lastListed.size());
 
     for (const auto& preset : getUserPresets())
-        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file, stillListed)))
+        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file, lastListed, stillListed)))
             listed.add (preset.name);
 
     if (presetFilter != nullptr)
-        parsedFiles = std::move (stillListed);
+        lastListed = std::move (stillListed);
 
     return listed;
 }
@@ -258,9 +260,10 @@ juce::File PresetManager::fileFor (const juce::String& name) const
     return tsq::userFiles::directlyIn (userFolder, name + presetEndings[0]); // Where a new one is saved.
 }
 
-const PresetManager::Values& PresetManager::valuesOf (const tsq::StampedFile& file, ParsedFiles& stillListed) const
+const PresetManager::Values& PresetManager::valuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed,
+                                                      ParsedFiles& stillListed) const
 {
-    auto known = parsedFiles.extract (file.name);
+    auto known = lastListed.extract (file.name);
 
     if (! known.empty() && known.mapped().stamp == file.stamp)
         return stillListed.insert (std::move (known)).position->second.values;

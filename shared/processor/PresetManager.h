@@ -81,7 +81,7 @@ private:
     const FactoryPreset* findFactoryPreset (const juce::String& name) const;
     std::vector<UserPreset> getUserPresets() const;
     juce::File fileFor (const juce::String& name) const;
-    const Values& valuesOf (const tsq::StampedFile& file, ParsedFiles& stillListed) const;
+    const Values& valuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed, ParsedFiles& stillListed) const;
     void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
                          const std::optional<juce::String>& name);
 
@@ -90,9 +90,15 @@ private:
     const juce::CriticalSection& lock;
     const juce::StringArray excludedIds;
 
-    // For the filter, which needs every user preset's values at each listing; only what the last one listed. Message
-    // thread, as the listing is.
-    mutable ParsedFiles parsedFiles;
+    /** For the filter, which needs every user preset's values at each listing: for each folder, what its last listing
+        saw. One for all instances of the plug-in in the process, so that a new one parses nothing that another has. */
+    struct ParsedFolders
+    {
+        juce::CriticalSection lock;
+        std::unordered_map<juce::String, ParsedFiles> byFolder;
+    };
+
+    juce::SharedResourcePointer<ParsedFolders> parsedFolders;
 
     // Its own lock, held only to copy, so that an editor's tick never waits while a host saves or restores.
     juce::CriticalSection nameLock;

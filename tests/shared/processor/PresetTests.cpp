@@ -238,6 +238,14 @@ TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
     EXPECT_EQ (opened.during (listing).joinIntoString (","), "");
     EXPECT_EQ (list, "Init,Clean,A,B,C");
 
+    // Another instance in the process, as a second track's.
+    Rig<ProbeProcessor> other;
+    other.processor.presets.presetFilter = presets.presetFilter;
+    EXPECT_EQ (opened.during ([&] { list = other.processor.presets.getVisiblePresets().joinIntoString (","); })
+                   .joinIntoString (","),
+               "");
+    EXPECT_EQ (list, "Init,Clean,A,B,C");
+
     // Saved again at once, and as long as before.
     const auto c = presets.userFolder.getChildFile ("C.xml");
     const auto sizeOfC = c.getSize();
