@@ -77,14 +77,29 @@ void fillPresetFolder (const Product& product)
             throw std::runtime_error ("The folder of user presets could not be filled");
 }
 
-/** What opening the preset menu, or stepping, costs: in a new instance, or in one that has listed them before. */
-double presetListMs (const Product& product, bool isFirst)
+enum class Listing
+{
+    first,         // In the only instance.
+    laterInstance, // In a new one, beside another that has listed them.
+    again          // In one that has listed them before.
+};
+
+/** What opening the preset menu, or stepping, costs. */
+double presetListMs (const Product& product, Listing listing)
 {
     fillPresetFolder (product);
+    std::unique_ptr<Host> earlier;
+
+    if (listing == Listing::laterInstance)
+    {
+        earlier = product.open();
+        earlier->base().presets.getVisiblePresets();
+    }
+
     const auto host = product.open();
     const auto& presets = host->base().presets;
 
-    if (! isFirst)
+    if (listing == Listing::again)
         presets.getVisiblePresets();
 
     return 1000.0 * cpuSecondsFor ([&] { presets.getVisiblePresets(); });
@@ -186,8 +201,10 @@ int main (int argc, char** argv)
              [&] { return instanceMs (product, false); });
 
         const auto presetList = prefix + "list of " + juce::String (numUserPresets) + " user presets, ";
-        add (presetList + "first", "ms", noBudget, [&] { return presetListMs (product, true); });
-        add (presetList + "again", "ms", presetListBudgetMs, [&] { return presetListMs (product, false); });
+        add (presetList + "first", "ms", noBudget, [&] { return presetListMs (product, Listing::first); });
+        add (presetList + "in a later instance", "ms", presetListBudgetMs,
+             [&] { return presetListMs (product, Listing::laterInstance); });
+        add (presetList + "again", "ms", presetListBudgetMs, [&] { return presetListMs (product, Listing::again); });
 
         for (const auto& view : product.views)
             add (prefix + "editor frame, " + view.name, "ms", editorFrameBudgetMs,
