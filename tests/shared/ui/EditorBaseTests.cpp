@@ -240,7 +240,8 @@ TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDelete
     std::vector<juce::Component*> controls { window->getTextEditor ("name"), &line };
     for (auto* button : findAll<juce::TextButton> (*window))
         controls.push_back (button);
-    EXPECT_TRUE (laidOutApart (controls));
+    // Once the window manager has answered for each size that the window was given on its way here.
+    EXPECT_TRUE (eventually ([&] { return laidOutApart (controls); }));
     EXPECT_EQ (dialog(), window.getComponent());
     EXPECT_EQ (window->getTextEditorContents ("name"), "Mine");
     EXPECT_EQ (header().presetsButton.getButtonText(), "Init");
