@@ -45,8 +45,8 @@ bool joinsThePrevious (juce::juce_wchar c)
     return std::any_of (std::begin (ranges), std::end (ranges),
                         [c] (const auto& range) { return c >= range.first && c <= range.second; });
 }
+} // namespace
 
-/** The longest start of the name that takes no more bytes of UTF-8 and ends before a character of its own. */
 juce::String cutToBytes (const juce::String& name, int maxBytes)
 {
     if (static_cast<int> (name.getNumBytesAsUTF8()) <= maxBytes)
@@ -67,7 +67,6 @@ juce::String cutToBytes (const juce::String& name, int maxBytes)
 
     return name.substring (0, cut);
 }
-} // namespace
 
 juce::String legalFileName (const juce::File& folder, const juce::String& typedName, const juce::String& ending)
 {

@@ -1,5 +1,6 @@
 #include "shared/processor/Trash.h"
 
+#include "shared/processor/LegalName.h"
 #include "shared/processor/UserFiles.h"
 
 #if JUCE_LINUX
@@ -83,13 +84,9 @@ juce::String recordOf (const juce::File& file)
     still fits in a folder. */
 juce::String nameInTrash (const juce::File& file, int copy)
 {
-    auto stem = file.getFileNameWithoutExtension();
     const auto ending = (copy > 1 ? " (" + juce::String (copy) + ")" : juce::String()) + file.getFileExtension();
-
-    while (stem.isNotEmpty() && (stem + ending + recordEnding).getNumBytesAsUTF8() > maxNameBytes)
-        stem = stem.dropLastCharacters (1);
-
-    return stem + ending;
+    const auto room = static_cast<int> (maxNameBytes - (ending + recordEnding).getNumBytesAsUTF8());
+    return cutToBytes (file.getFileNameWithoutExtension(), room) + ending;
 }
 
 /** Writes the record into a file that this call creates, and leaves one that exists alone. Zero, or the error. */
