@@ -14,6 +14,8 @@
 #include <string_view>
 #include <system_error>
 
+// Written here rather than asked of GIO, which would load gvfs and D-Bus into every host's process that deletes a
+// preset, and which keeps the data folder that its first call found, whatever XDG_DATA_HOME says later.
 namespace tsq::trash
 {
 namespace
@@ -92,21 +94,7 @@ juce::String nameInTrash (const juce::File& file, int copy)
 /** Writes the record into a file that this call creates, and leaves one that exists alone. Zero, or the error. */
 int createRecord (const juce::File& record, const juce::String& text)
 {
-    const auto descriptor =
-        open (record.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-
-    if (descriptor < 0)
-        return errno;
-
-    const auto size = text.getNumBytesAsUTF8();
-    const auto written = write (descriptor, text.toRawUTF8(), size);
-    const auto writeError = written < 0 ? errno : ENOSPC;
-
-    if (close (descriptor) == 0 && written == static_cast<ssize_t> (size))
-        return 0;
-
-    record.deleteFile();
-    return writeError;
+    return userFiles::writeNewFile (record, text.toRawUTF8(), text.getNumBytesAsUTF8(), S_IRUSR | S_IWUSR);
 }
 
 /** A name that neither the trash's files nor its records hold, claimed by creating its record: two processes that
@@ -134,18 +122,67 @@ juce::Result claimName (const juce::File& trash, const juce::File& file, juce::F
     }
 }
 
-/** Renames the file, or copies it where the trash lies on another file system. */
-juce::Result move (const juce::File& file, const juce::File& destination)
+/** Zero once all of the file is read, or the error. */
+int readAll (int descriptor, juce::MemoryBlock& bytes)
+{
+    for (char chunk[16384];;)
+    {
+        const auto numRead = read (descriptor, chunk, sizeof (chunk));
+
+        if (numRead == 0)
+            return 0;
+
+        if (numRead > 0)
+            bytes.append (chunk, static_cast<size_t> (numRead));
+        else if (errno != EINTR)
+            return errno;
+    }
+}
+
+/** Copies the file into the trash on another file system, with the checks of the suite's own writing, and removes the
+    original only once the whole copy is there. Zero, or the error of the step that failed, which leaves no copy. */
+int copyAcross (const juce::File& file, const juce::File& destination)
+{
+    const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return errno;
+
+    struct stat status
+    {
+    };
+    juce::MemoryBlock bytes;
+    auto error = fstat (descriptor, &status) != 0 ? errno
+                 : S_ISREG (status.st_mode)       ? readAll (descriptor, bytes)
+                                                  : EXDEV;
+    close (descriptor);
+
+    if (error == 0 && bytes.getSize() != static_cast<size_t> (status.st_size))
+        error = EIO; // Changed while it was read.
+
+    if (error == 0)
+        error = userFiles::writeNewFile (destination, bytes.getData(), bytes.getSize(),
+                                         static_cast<int> (status.st_mode & 0777));
+
+    if (error != 0)
+        return error;
+
+    if (unlink (file.getFullPathName().toRawUTF8()) != 0 && errno != ENOENT)
+    {
+        error = errno;
+        destination.deleteFile();
+    }
+
+    return error;
+}
+
+/** Renames the file, or copies it where the trash lies on another file system. Zero, or the error. */
+int move (const juce::File& file, const juce::File& destination)
 {
     if (rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
-        return juce::Result::ok();
+        return 0;
 
-    const auto error = errno;
-
-    if (error == EXDEV && file.moveFileTo (destination))
-        return juce::Result::ok();
-
-    return failure (error);
+    return errno == EXDEV ? copyAcross (file, destination) : errno;
 }
 } // namespace
 
@@ -162,12 +199,13 @@ juce::Result moveToUsersTrash (const juce::File& file)
     if (const auto claimed = claimName (trash, file, destination); claimed.failed())
         return claimed;
 
-    const auto moved = move (file, destination);
+    const auto error = move (file, destination);
 
-    if (moved.failed())
+    if (error != 0)
         userFiles::directlyIn (trash.getChildFile ("info"), destination.getFileName() + recordEnding).deleteFile();
 
-    return moved;
+    // Another process may have deleted the file first, which leaves nothing to do.
+    return error == 0 || (error == ENOENT && ! file.exists()) ? juce::Result::ok() : failure (error);
 }
 } // namespace tsq::trash
 #endif

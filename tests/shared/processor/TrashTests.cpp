@@ -1,4 +1,6 @@
+#include "shared/processor/Trash.h"
 #include "shared/processor/UserFiles.h"
+#include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Sandbox.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace test
 {
@@ -77,6 +80,72 @@ int modeOf (const juce::File& folder)
 }
 
 juce::int64 wholeSeconds (juce::Time time) { return time.toMilliseconds() / 1000; }
+
+void skip (const juce::String& why) { GTEST_SKIP() << why; }
+
+/** A folder on a file system of its own, with room for so many kilobytes, that nothing else sees. The calling test
+    runs again in a child process with a mount namespace of its own, in which a tmpfs lies at the folder, and there
+    this gives the folder. In the first run it gives nothing: it has run the child and taken the child's failures for
+    the test's own, or skipped the test, saying why, where no such namespace could be made. */
+std::optional<juce::File> smallDiskOfItsOwn (int kilobytes)
+{
+    constexpr auto variable = "TSQ_SMALL_DISK";
+
+    if (const auto* folder = std::getenv (variable))
+        return juce::File (juce::String::fromUTF8 (folder));
+
+    const auto run = [] (const juce::StringArray& arguments, juce::String& output)
+    {
+        juce::ChildProcess child;
+
+        if (! child.start (arguments, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+            return -1;
+
+        output = child.readAllProcessOutput();
+        child.waitForProcessToFinish (-1);
+        return static_cast<int> (child.getExitCode());
+    };
+
+    constexpr int cannotMount = 77;
+    const auto folder = homeFolder().getChildFile ("small disk");
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    juce::String output;
+
+    if (! folder.createDirectory() || run ({ "unshare", "-m", "true" }, output) != 0)
+    {
+        skip ("No mount namespace can be made here: " + output);
+        return {};
+    }
+
+    setenv (variable, folder.getFullPathName().toRawUTF8(), 1);
+    const auto exitCode = run ({ "unshare", "-m", "sh", "-c",
+                                 "mount -t tmpfs -o size=\"$1\"k tmpfs \"$2\" || exit " + juce::String (cannotMount)
+                                     + "; shift 2; exec \"$@\"",
+                                 "sh", juce::String (kilobytes), folder.getFullPathName(),
+                                 juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                                 juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
+                               output);
+    unsetenv (variable);
+
+    if (exitCode == cannotMount)
+        skip ("No tmpfs can be mounted here: " + output);
+    else
+        EXPECT_EQ (exitCode, 0) << "On a disk of its own:\n" << output;
+
+    return {};
+}
+
+/** Fills the disk that holds the folder but for so many bytes. */
+void leaveRoom (const juce::File& folder, juce::int64 numBytes)
+{
+    struct statvfs status
+    {
+    };
+    ASSERT_EQ (statvfs (folder.getFullPathName().toRawUTF8(), &status), 0);
+    const auto available = static_cast<juce::int64> (status.f_bavail * status.f_frsize);
+    const juce::MemoryBlock filler (static_cast<size_t> (available - numBytes), true);
+    ASSERT_TRUE (folder.getChildFile ("filler").appendData (filler.getData(), filler.getSize()));
+}
 } // namespace
 
 TEST (Trash, ADeletedPresetGoesIntoAPrivateTrashWithARecordFromWhichItIsPutBack)
@@ -163,6 +232,88 @@ TEST (Trash, GivesEachFileANameOfItsOwnThatItsRecordsNameFitsBeside)
     }
 }
 
+TEST (Trash, AMoveToAnotherDiskThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
+{
+    const auto disk = smallDiskOfItsOwn (64);
+
+    if (! disk)
+        return;
+
+    const ScopedDataHome variable (disk->getFullPathName());
+    const auto trash = disk->getChildFile ("Trash");
+    const auto folder = homeFolder().getChildFile ("Presets");
+    const auto file = folder.getChildFile ("Mine.xml");
+    constexpr int pageBytes = 4096; // What a file takes of a tmpfs at least, the trash's record too.
+    const auto text = juce::String::repeatedString ("0123456789abcdef", 5 * pageBytes / 16);
+    const auto holdsTheText = [&] (const juce::File& copy) // Without printing the text, were it cut.
+    {
+        return copy.loadFileAsString() == text
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << copy.getSize() << " bytes in " << copy.getFullPathName();
+    };
+
+    enum class Mark
+    {
+        none,
+        trashImmutable,
+        originImmutable
+    };
+    const struct
+    {
+        const char* what;
+        int pagesFree; // All if negative.
+        Mark mark;
+        const char* reason; // Moved if none.
+    } cases[] {
+        { "room for it all", -1, Mark::none, nullptr },
+        { "no room for the record", 0, Mark::none, "The disk is full." },
+        { "room for the record alone", 1, Mark::none, "The disk is full." },
+        { "room for the record and a page of the copy", 2, Mark::none, "The disk is full." },
+        { "a trash that takes no file", -1, Mark::trashImmutable, "The folder cannot be written." },
+        { "a folder that lets no file go", -1, Mark::originImmutable, "The folder cannot be written." },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ASSERT_TRUE (trash.deleteRecursively() && disk->getChildFile ("filler").deleteFile());
+        ASSERT_TRUE (folder.createDirectory() && file.replaceWithText (text));
+        ASSERT_TRUE (trash.getChildFile ("files").createDirectory() && trash.getChildFile ("info").createDirectory());
+
+        if (c.pagesFree >= 0)
+            leaveRoom (*disk, c.pagesFree * pageBytes);
+
+        std::optional<MarkedFile> marked;
+
+        if (c.mark != Mark::none)
+        {
+            marked.emplace (c.mark == Mark::trashImmutable ? trash.getChildFile ("files") : folder,
+                            MarkedFile::Mark::immutable);
+            ASSERT_TRUE (marked->holds()) << "tmpfs takes the mark from Linux 6.0 on";
+        }
+
+        const auto moved = tsq::userFiles::moveToTrash (file);
+        marked.reset();
+
+        if (c.reason == nullptr)
+        {
+            EXPECT_TRUE (moved.wasOk()) << moved.getErrorMessage();
+            EXPECT_FALSE (file.exists());
+            EXPECT_TRUE (holdsTheText (trash.getChildFile ("files/Mine.xml")));
+            EXPECT_EQ (percentDecoded (readRecord (trash.getChildFile ("info/Mine.xml.trashinfo")).path),
+                       file.getFullPathName());
+            continue;
+        }
+
+        EXPECT_EQ (moved.getErrorMessage(), juce::String (c.reason));
+        EXPECT_TRUE (holdsTheText (file));
+
+        for (const auto* inTrash : { "files", "info" })
+            EXPECT_EQ (trash.getChildFile (inTrash).getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0)
+                << inTrash;
+    }
+}
+
 TEST (Trash, WhatCannotGoIntoTheTrashStaysAndLeavesNoRecord)
 {
     const auto dataHome = homeFolder().getChildFile ("data");
@@ -178,6 +329,10 @@ TEST (Trash, WhatCannotGoIntoTheTrashStaysAndLeavesNoRecord)
                  && dataHome.getChildFile ("Kept").appendText ("kept"));
     EXPECT_FALSE (tsq::userFiles::moveToTrash (dataHome));
     EXPECT_EQ (dataHome.getChildFile ("Kept").loadFileAsString(), "kept");
+    EXPECT_EQ (dataHome.getChildFile ("Trash/info").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+
+    // As when another process deletes the file first, after the caller saw it.
+    EXPECT_TRUE (tsq::trash::moveToUsersTrash (homeFolder().getChildFile ("Gone.xml")));
     EXPECT_EQ (dataHome.getChildFile ("Trash/info").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 } // namespace test
