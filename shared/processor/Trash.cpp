@@ -20,7 +20,7 @@ namespace tsq::trash
 {
 namespace
 {
-constexpr size_t maxNameBytes = 255;
+constexpr long usualMaxNameBytes = 255;
 constexpr auto recordEnding = ".trashinfo";
 
 /** The system's words for the error, as JUCE gives them for its own failures, so that one table turns both into a
@@ -82,12 +82,20 @@ juce::String recordOf (const juce::File& file)
            + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 }
 
+/** What the file system that holds the folder gives a file's name, in bytes, bounded as a preset's name is. */
+int maxNameBytesIn (const juce::File& folder)
+{
+    const auto reported = pathconf (folder.getFullPathName().toRawUTF8(), _PC_NAME_MAX);
+    return static_cast<int> (reported > 0 ? std::min (reported, usualMaxNameBytes) : usualMaxNameBytes);
+}
+
 /** The file's name, or for a later copy "Name (2).xml" and so on, cut where need be so that the name of its record
-    still fits in a folder. */
-juce::String nameInTrash (const juce::File& file, int copy)
+    still fits in the folder of records. */
+juce::String nameInTrash (const juce::File& trash, const juce::File& file, int copy)
 {
     const auto ending = (copy > 1 ? " (" + juce::String (copy) + ")" : juce::String()) + file.getFileExtension();
-    const auto room = static_cast<int> (maxNameBytes - (ending + recordEnding).getNumBytesAsUTF8());
+    const auto room =
+        maxNameBytesIn (trash.getChildFile ("info")) - static_cast<int> ((ending + recordEnding).getNumBytesAsUTF8());
     return cutToBytes (file.getFileNameWithoutExtension(), room) + ending;
 }
 
@@ -105,7 +113,7 @@ juce::Result claimName (const juce::File& trash, const juce::File& file, juce::F
 
     for (int copy = 1;; ++copy)
     {
-        const auto name = nameInTrash (file, copy);
+        const auto name = nameInTrash (trash, file, copy);
         const auto record = userFiles::directlyIn (trash.getChildFile ("info"), name + recordEnding);
 
         if (const auto error = createRecord (record, text); error == EEXIST)

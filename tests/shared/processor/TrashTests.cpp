@@ -1,5 +1,7 @@
+#include "shared/processor/LegalName.h"
 #include "shared/processor/Trash.h"
 #include "shared/processor/UserFiles.h"
+#include "tests/shared/processor/ShortNameDisk.h"
 #include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -83,16 +86,15 @@ juce::int64 wholeSeconds (juce::Time time) { return time.toMilliseconds() / 1000
 
 void skip (const juce::String& why) { GTEST_SKIP() << why; }
 
-/** A folder on a file system of its own, with room for so many kilobytes, that nothing else sees. The calling test
-    runs again in a child process with a mount namespace of its own, in which a tmpfs lies at the folder, and there
-    this gives the folder. In the first run it gives nothing: it has run the child and taken the child's failures for
-    the test's own, or skipped the test, saying why, where no such namespace could be made. */
-std::optional<juce::File> smallDiskOfItsOwn (int kilobytes)
+/** Whether this is the calling test's run in a child process with a mount namespace of its own, in which it may mount
+    what it likes and nothing else sees that. In the first run it runs that child and takes the child's failures for the
+    test's own, or skips the test where no such namespace can be made, saying why, and gives false. */
+bool inAMountNamespaceOfItsOwn()
 {
-    constexpr auto variable = "TSQ_SMALL_DISK";
+    constexpr auto variable = "TSQ_OWN_MOUNTS";
 
-    if (const auto* folder = std::getenv (variable))
-        return juce::File (juce::String::fromUTF8 (folder));
+    if (std::getenv (variable) != nullptr)
+        return true;
 
     const auto run = [] (const juce::StringArray& arguments, juce::String& output)
     {
@@ -106,33 +108,28 @@ std::optional<juce::File> smallDiskOfItsOwn (int kilobytes)
         return static_cast<int> (child.getExitCode());
     };
 
-    constexpr int cannotMount = 77;
-    const auto folder = homeFolder().getChildFile ("small disk");
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     juce::String output;
 
-    if (! folder.createDirectory() || run ({ "unshare", "-m", "true" }, output) != 0)
+    if (run ({ "unshare", "-m", "true" }, output) != 0)
     {
         skip ("No mount namespace can be made here: " + output);
-        return {};
+        return false;
     }
 
-    setenv (variable, folder.getFullPathName().toRawUTF8(), 1);
-    const auto exitCode = run ({ "unshare", "-m", "sh", "-c",
-                                 "mount -t tmpfs -o size=\"$1\"k tmpfs \"$2\" || exit " + juce::String (cannotMount)
-                                     + "; shift 2; exec \"$@\"",
-                                 "sh", juce::String (kilobytes), folder.getFullPathName(),
-                                 juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
-                                 juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
-                               output);
+    setenv (variable, "1", 1);
+    const auto exitCode =
+        run ({ "unshare", "-m", juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+               juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
+             output);
     unsetenv (variable);
 
-    if (exitCode == cannotMount)
-        skip ("No tmpfs can be mounted here: " + output);
-    else
-        EXPECT_EQ (exitCode, 0) << "On a disk of its own:\n" << output;
+    EXPECT_EQ (exitCode, 0) << "In a mount namespace of its own:\n" << output;
 
-    return {};
+    if (exitCode == 0 && output.contains ("[  SKIPPED ]"))
+        skip (output);
+
+    return false;
 }
 
 /** Fills the disk that holds the folder but for so many bytes. */
@@ -232,15 +229,53 @@ TEST (Trash, GivesEachFileANameOfItsOwnThatItsRecordsNameFitsBeside)
     }
 }
 
-TEST (Trash, AMoveToAnotherDiskThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
+TEST (Trash, NamesARecordWithinWhatTheDiskOfTheTrashHolds)
 {
-    const auto disk = smallDiskOfItsOwn (64);
-
-    if (! disk)
+    if (! inAMountNamespaceOfItsOwn())
         return;
 
-    const ScopedDataHome variable (disk->getFullPathName());
-    const auto trash = disk->getChildFile ("Trash");
+    const auto disk = homeFolder().getChildFile ("encrypted");
+    const ShortNameDisk shortNames (disk, homeFolder().getChildFile ("behind"), 143); // As eCryptfs holds them.
+
+    if (! shortNames.holds())
+        GTEST_SKIP() << "No FUSE disk can be mounted here.";
+
+    const ScopedDataHome variable (disk.getFullPathName());
+    const auto folder = disk.getChildFile ("Presets");
+    const auto trash = disk.getChildFile ("Trash");
+
+    // A name that leaves its record room, one that fills what a preset's name may take here, and one that is cut.
+    for (const auto numBytes : { 129, 130, 139, 200 })
+    {
+        SCOPED_TRACE (numBytes);
+        const auto name = tsq::legalFileName (folder, juce::String::repeatedString ("a", numBytes), ".xml");
+        const auto file = tsq::userFiles::directlyIn (folder, name + ".xml");
+        ASSERT_TRUE (tsq::userFiles::replaceText (file, "kept", tsq::userFiles::Temporary::visible).wasOk());
+
+        const auto moved = tsq::userFiles::moveToTrash (file);
+        EXPECT_TRUE (moved.wasOk()) << moved.getErrorMessage();
+        EXPECT_FALSE (file.exists());
+
+        const auto records = trash.getChildFile ("info").findChildFiles (juce::File::findFiles, false);
+        ASSERT_EQ (records.size(), 1);
+        EXPECT_EQ (percentDecoded (readRecord (records[0]).path), file.getFullPathName());
+        EXPECT_EQ (trash.getChildFile ("files/" + records[0].getFileNameWithoutExtension()).loadFileAsString(), "kept");
+        ASSERT_TRUE (trash.deleteRecursively() && file.deleteFile());
+    }
+}
+
+TEST (Trash, AMoveToAnotherDiskThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
+{
+    if (! inAMountNamespaceOfItsOwn())
+        return;
+
+    const auto disk = homeFolder().getChildFile ("small disk");
+
+    if (! disk.createDirectory() || mount ("tmpfs", disk.getFullPathName().toRawUTF8(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "No tmpfs can be mounted here: " << std::strerror (errno);
+
+    const ScopedDataHome variable (disk.getFullPathName());
+    const auto trash = disk.getChildFile ("Trash");
     const auto folder = homeFolder().getChildFile ("Presets");
     const auto file = folder.getChildFile ("Mine.xml");
     constexpr int pageBytes = 4096; // What a file takes of a tmpfs at least, the trash's record too.
@@ -276,12 +311,12 @@ TEST (Trash, AMoveToAnotherDiskThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ASSERT_TRUE (trash.deleteRecursively() && disk->getChildFile ("filler").deleteFile());
+        ASSERT_TRUE (trash.deleteRecursively() && disk.getChildFile ("filler").deleteFile());
         ASSERT_TRUE (folder.createDirectory() && file.replaceWithText (text));
         ASSERT_TRUE (trash.getChildFile ("files").createDirectory() && trash.getChildFile ("info").createDirectory());
 
         if (c.pagesFree >= 0)
-            leaveRoom (*disk, c.pagesFree * pageBytes);
+            leaveRoom (disk, c.pagesFree * pageBytes);
 
         std::optional<MarkedFile> marked;
 
