@@ -175,6 +175,7 @@ int copyAcross (const juce::File& file, const juce::File& destination)
     if (error != 0)
         return error;
 
+    // A file that another process has deleted since it was read leaves the copy in its place.
     if (unlink (file.getFullPathName().toRawUTF8()) != 0 && errno != ENOENT)
     {
         error = errno;
