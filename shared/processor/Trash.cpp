@@ -14,11 +14,13 @@
 #include <string_view>
 #include <system_error>
 
+// Written here rather than asked of GIO, which would load gvfs and D-Bus into every host's process that deletes a
+// preset, and which keeps the data folder that its first call found, whatever XDG_DATA_HOME says later.
 namespace tsq::trash
 {
 namespace
 {
-constexpr size_t maxNameBytes = 255;
+constexpr long usualMaxNameBytes = 255;
 constexpr auto recordEnding = ".trashinfo";
 
 /** The system's words for the error, as JUCE gives them for its own failures, so that one table turns both into a
@@ -80,33 +82,27 @@ juce::String recordOf (const juce::File& file)
            + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
 }
 
+/** What the file system that holds the folder gives a file's name, in bytes, bounded as a preset's name is. */
+int maxNameBytesIn (const juce::File& folder)
+{
+    const auto reported = pathconf (folder.getFullPathName().toRawUTF8(), _PC_NAME_MAX);
+    return static_cast<int> (reported > 0 ? std::min (reported, usualMaxNameBytes) : usualMaxNameBytes);
+}
+
 /** The file's name, or for a later copy "Name (2).xml" and so on, cut where need be so that the name of its record
-    still fits in a folder. */
-juce::String nameInTrash (const juce::File& file, int copy)
+    still fits in the folder of records. */
+juce::String nameInTrash (const juce::File& trash, const juce::File& file, int copy)
 {
     const auto ending = (copy > 1 ? " (" + juce::String (copy) + ")" : juce::String()) + file.getFileExtension();
-    const auto room = static_cast<int> (maxNameBytes - (ending + recordEnding).getNumBytesAsUTF8());
+    const auto room =
+        maxNameBytesIn (trash.getChildFile ("info")) - static_cast<int> ((ending + recordEnding).getNumBytesAsUTF8());
     return cutToBytes (file.getFileNameWithoutExtension(), room) + ending;
 }
 
 /** Writes the record into a file that this call creates, and leaves one that exists alone. Zero, or the error. */
 int createRecord (const juce::File& record, const juce::String& text)
 {
-    const auto descriptor =
-        open (record.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-
-    if (descriptor < 0)
-        return errno;
-
-    const auto size = text.getNumBytesAsUTF8();
-    const auto written = write (descriptor, text.toRawUTF8(), size);
-    const auto writeError = written < 0 ? errno : ENOSPC;
-
-    if (close (descriptor) == 0 && written == static_cast<ssize_t> (size))
-        return 0;
-
-    record.deleteFile();
-    return writeError;
+    return userFiles::writeNewFile (record, text.toRawUTF8(), text.getNumBytesAsUTF8(), S_IRUSR | S_IWUSR);
 }
 
 /** A name that neither the trash's files nor its records hold, claimed by creating its record: two processes that
@@ -117,7 +113,7 @@ juce::Result claimName (const juce::File& trash, const juce::File& file, juce::F
 
     for (int copy = 1;; ++copy)
     {
-        const auto name = nameInTrash (file, copy);
+        const auto name = nameInTrash (trash, file, copy);
         const auto record = userFiles::directlyIn (trash.getChildFile ("info"), name + recordEnding);
 
         if (const auto error = createRecord (record, text); error == EEXIST)
@@ -134,18 +130,68 @@ juce::Result claimName (const juce::File& trash, const juce::File& file, juce::F
     }
 }
 
-/** Renames the file, or copies it where the trash lies on another file system. */
-juce::Result move (const juce::File& file, const juce::File& destination)
+/** Zero once all of the file is read, or the error. */
+int readAll (int descriptor, juce::MemoryBlock& bytes)
+{
+    for (char chunk[16384];;)
+    {
+        const auto numRead = read (descriptor, chunk, sizeof (chunk));
+
+        if (numRead == 0)
+            return 0;
+
+        if (numRead > 0)
+            bytes.append (chunk, static_cast<size_t> (numRead));
+        else if (errno != EINTR)
+            return errno;
+    }
+}
+
+/** Copies the file into the trash on another file system, with the checks of the suite's own writing, and removes the
+    original only once the whole copy is there. Zero, or the error of the step that failed, which leaves no copy. */
+int copyAcross (const juce::File& file, const juce::File& destination)
+{
+    const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return errno;
+
+    struct stat status
+    {
+    };
+    juce::MemoryBlock bytes;
+    auto error = fstat (descriptor, &status) != 0 ? errno
+                 : S_ISREG (status.st_mode)       ? readAll (descriptor, bytes)
+                                                  : EXDEV;
+    close (descriptor);
+
+    if (error == 0 && bytes.getSize() != static_cast<size_t> (status.st_size))
+        error = EIO; // Changed while it was read.
+
+    if (error == 0)
+        error = userFiles::writeNewFile (destination, bytes.getData(), bytes.getSize(),
+                                         static_cast<int> (status.st_mode & 0777));
+
+    if (error != 0)
+        return error;
+
+    // A file that another process has deleted since it was read leaves the copy in its place.
+    if (unlink (file.getFullPathName().toRawUTF8()) != 0 && errno != ENOENT)
+    {
+        error = errno;
+        destination.deleteFile();
+    }
+
+    return error;
+}
+
+/** Renames the file, or copies it where the trash lies on another file system. Zero, or the error. */
+int move (const juce::File& file, const juce::File& destination)
 {
     if (rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
-        return juce::Result::ok();
+        return 0;
 
-    const auto error = errno;
-
-    if (error == EXDEV && file.moveFileTo (destination))
-        return juce::Result::ok();
-
-    return failure (error);
+    return errno == EXDEV ? copyAcross (file, destination) : errno;
 }
 } // namespace
 
@@ -162,12 +208,13 @@ juce::Result moveToUsersTrash (const juce::File& file)
     if (const auto claimed = claimName (trash, file, destination); claimed.failed())
         return claimed;
 
-    const auto moved = move (file, destination);
+    const auto error = move (file, destination);
 
-    if (moved.failed())
+    if (error != 0)
         userFiles::directlyIn (trash.getChildFile ("info"), destination.getFileName() + recordEnding).deleteFile();
 
-    return moved;
+    // Another process may have deleted the file first, which leaves nothing to do.
+    return error == 0 || (error == ENOENT && ! file.exists()) ? juce::Result::ok() : failure (error);
 }
 } // namespace tsq::trash
 #endif

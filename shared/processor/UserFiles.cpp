@@ -2,6 +2,15 @@
 
 #include "shared/processor/Trash.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if JUCE_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,6 +18,8 @@ namespace tsq::userFiles
 {
 namespace
 {
+constexpr int filePermissions = 0644; // As the user's other documents; the umask may take more.
+
 /** The system's reason for a failure, in a sentence for the user. JUCE words these failures as strerror does. */
 juce::String reasonFor (const juce::Result& failure)
 {
@@ -32,20 +43,50 @@ juce::String reasonFor (const juce::Result& failure)
 
 juce::Result failedFor (const juce::Result& failure) { return juce::Result::fail (reasonFor (failure)); }
 
-juce::Result writeText (const juce::File& file, const juce::String& text)
+juce::Result failedFor (int error) { return failedFor (juce::Result::fail (std::strerror (error))); }
+
+/** Zero once all the bytes are written, or the error that stopped them: a write that takes only some, as on a disk
+    that is nearly full, is followed by one for the rest, which says why. */
+int writeAll (int descriptor, const char* bytes, size_t numBytes)
 {
-    juce::FileOutputStream stream (file);
-    const auto numBytes = text.getNumBytesAsUTF8();
-    const auto wasWritten = stream.openedOk() && stream.write (text.toRawUTF8(), numBytes);
-    stream.flush(); // Takes a short write, as on a full disk, for success.
+    while (numBytes > 0)
+    {
+        const auto written = write (descriptor, bytes, numBytes);
 
-    if (stream.getStatus().failed())
-        return failedFor (stream.getStatus());
+        if (written < 0 && errno != EINTR)
+            return errno;
 
-    if (! wasWritten || file.getSize() != static_cast<juce::int64> (numBytes))
-        return juce::Result::fail ("The file could not be written whole.");
+        if (written == 0)
+            return EIO;
 
-    return juce::Result::ok();
+        if (written > 0)
+        {
+            bytes += written;
+            numBytes -= static_cast<size_t> (written);
+        }
+    }
+
+    return 0;
+}
+
+/** Whether the folder keeps every name that is made in it, as one marked append-only does: there a temporary file
+    that could not be renamed could not be removed either. */
+bool keepsEveryName (const juce::File& folder)
+{
+#if JUCE_LINUX
+    const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return false;
+
+    int flags = 0;
+    const auto appendOnly = ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
+    close (descriptor);
+    return appendOnly;
+#else
+    juce::ignoreUnused (folder);
+    return false;
+#endif
 }
 } // namespace
 
@@ -63,6 +104,39 @@ juce::File directlyIn (const juce::File& folder, const juce::String& fileName)
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + fileName);
 }
 
+int writeNewFile (const juce::File& file, const void* data, size_t numBytes, int permissions)
+{
+    const auto path = file.getFullPathName();
+    const auto descriptor = open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+
+    if (descriptor < 0)
+        return errno;
+
+    auto error = writeAll (descriptor, static_cast<const char*> (data), numBytes);
+
+    // A disk may take the bytes and refuse them only when they reach it, as a network's may.
+    if (error == 0 && fsync (descriptor) != 0)
+        error = errno;
+
+    struct stat status
+    {
+    };
+
+    if (error == 0 && fstat (descriptor, &status) != 0)
+        error = errno;
+
+    if (error == 0 && status.st_size != static_cast<off_t> (numBytes))
+        error = EIO;
+
+    if (close (descriptor) != 0 && error == 0)
+        error = errno;
+
+    if (error != 0)
+        unlink (path.toRawUTF8());
+
+    return error;
+}
+
 juce::Result replaceText (const juce::File& file, const juce::String& text, Temporary temporary)
 {
     const auto folder = file.getParentDirectory();
@@ -76,14 +150,25 @@ juce::Result replaceText (const juce::File& file, const juce::String& text, Temp
     if (const auto made = folder.createDirectory(); made.failed())
         return failedFor (made);
 
+    if (keepsEveryName (folder))
+        return failedFor (EPERM);
+
     const auto temporaryName = (temporary == Temporary::hidden ? "." : "") + juce::Uuid().toString() + ".tmp";
-    const juce::TemporaryFile replacement (file, folder.getChildFile (temporaryName));
+    const auto replacement = folder.getChildFile (temporaryName);
 
-    if (const auto written = writeText (replacement.getFile(), text); written.failed())
-        return written;
+    if (const auto error = writeNewFile (replacement, text.toRawUTF8(), text.getNumBytesAsUTF8(), filePermissions);
+        error != 0)
+        return failedFor (error);
 
-    return replacement.overwriteTargetFileWithTemporary() ? juce::Result::ok()
-                                                          : juce::Result::fail ("The file could not be replaced.");
+    // Never a copy in the rename's place, as JUCE's replacing falls back to: that can leave half a file under the name.
+    if (rename (replacement.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()) != 0)
+    {
+        const auto error = errno;
+        replacement.deleteFile();
+        return failedFor (error);
+    }
+
+    return juce::Result::ok();
 }
 
 juce::Result moveToTrash (const juce::File& file)

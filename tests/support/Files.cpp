@@ -76,32 +76,50 @@ juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bit
 
 namespace
 {
-bool setImmutable (const juce::File& folder, bool immutable)
+bool setFlag (const juce::File& file, [[maybe_unused]] int flag, [[maybe_unused]] bool isSet)
 {
 #if JUCE_LINUX
-    const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
+    const auto descriptor = open (file.getFullPathName().toRawUTF8(), O_RDONLY);
 
     if (descriptor < 0)
         return false;
 
     int flags = 0;
     auto done = ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    flags = isSet ? flags | flag : flags & ~flag;
     done = done && ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
     close (descriptor);
     return done;
 #else
-    juce::ignoreUnused (folder, immutable);
+    juce::ignoreUnused (file);
     return false;
 #endif
 }
 
+#if JUCE_LINUX
+constexpr int appendOnlyFlag = FS_APPEND_FL, immutableFlag = FS_IMMUTABLE_FL;
+#else
+constexpr int appendOnlyFlag = 0, immutableFlag = 0;
+#endif
+
 bool canWriteInto (const juce::File& folder) { return access (folder.getFullPathName().toRawUTF8(), W_OK) == 0; }
 } // namespace
 
+MarkedFile::MarkedFile (juce::File fileToMark, Mark mark) : file (std::move (fileToMark))
+{
+    const auto wanted = mark == Mark::immutable ? immutableFlag : appendOnlyFlag;
+    flag = setFlag (file, wanted, true) ? wanted : 0;
+}
+
+MarkedFile::~MarkedFile()
+{
+    if (flag != 0)
+        setFlag (file, flag, false);
+}
+
 UnwritableFolder::UnwritableFolder (juce::File folderToHold) : folder (std::move (folderToHold))
 {
-    isImmutable = setImmutable (folder, true);
+    isImmutable = setFlag (folder, immutableFlag, true);
 
     if (! isImmutable)
         isWithoutPermission = folder.setReadOnly (true) && ! canWriteInto (folder);
@@ -111,10 +129,11 @@ UnwritableFolder::~UnwritableFolder()
 {
     // Or the sandbox could not empty the home folder.
     if (isImmutable)
-        setImmutable (folder, false);
+        setFlag (folder, immutableFlag, false);
     else
         folder.setReadOnly (false);
 }
 
 bool UnwritableFolder::holds() const { return isImmutable || isWithoutPermission; }
+
 } // namespace test

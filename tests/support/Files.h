@@ -14,6 +14,31 @@ juce::File wavFile (const juce::String& name, const Audio& audio, int rate = 480
 juce::MemoryBlock encode (juce::AudioFormat& format, const Audio& audio, int bits,
                           const juce::StringPairArray& metadata);
 
+/** Marks a file or a folder while it lives, where the file system and this process's rights allow: an immutable file
+    cannot be changed, renamed over or removed, by root neither, and an append-only folder takes new files but lets
+    none be renamed or removed there. */
+class MarkedFile
+{
+public:
+    enum class Mark
+    {
+        immutable,
+        appendOnly
+    };
+
+    MarkedFile (juce::File file, Mark mark);
+    ~MarkedFile();
+
+    /** False if the file could not be marked. */
+    bool holds() const { return flag != 0; }
+
+private:
+    const juce::File file;
+    int flag = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (MarkedFile)
+};
+
 /** Keeps everyone, root too, from making or removing a file in the folder while it lives: the folder is marked
     immutable where the file system and this process's rights allow, or else loses the permission to be written, which
     stops all but root. */

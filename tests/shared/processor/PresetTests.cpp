@@ -423,6 +423,48 @@ TEST_F (Presets, ASaveOrDeleteThatFailsSaysWhyAndChangesNothing)
     EXPECT_EQ (whatIsOnDisk(), before);
 }
 
+TEST_F (Presets, ASaveThatCannotRenameItsFileIntoPlaceLeavesNothingBehindAndSaysWhy)
+{
+    const auto folder = presets.userFolder;
+    const auto mine = folder.getChildFile ("Mine.xml");
+    ASSERT_TRUE (presets.saveUserPreset ("Mine").wasOk());
+    const auto saved = mine.loadFileAsString();
+    rig.set (probeId::gain, -3.0f);
+
+    const auto whatIsInTheFolder = [&]
+    {
+        juce::StringArray found;
+
+        for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+            found.add (file.getFileName() + " " + juce::String (file.getSize()));
+
+        return found.joinIntoString ("\n");
+    };
+
+    const std::tuple<const char*, juce::File, MarkedFile::Mark, const char*> cases[] {
+        { "a new preset in a folder that keeps every name", folder, MarkedFile::Mark::appendOnly, "New" },
+        { "a preset over another in a folder that keeps every name", folder, MarkedFile::Mark::appendOnly, "Mine" },
+        { "a preset over an immutable one", mine, MarkedFile::Mark::immutable, "Mine" },
+    };
+
+    for (const auto& [what, marked, mark, name] : cases)
+    {
+        const auto before = whatIsInTheFolder();
+        const MarkedFile marking (marked, mark);
+
+        if (! marking.holds())
+            GTEST_SKIP() << "This file system or process cannot mark " << marked.getFullPathName();
+
+        EXPECT_EQ (presets.saveUserPreset (name).getErrorMessage(),
+                   "The preset could not be saved. The folder cannot be written.")
+            << what;
+        EXPECT_EQ (whatIsInTheFolder(), before) << what;
+        EXPECT_EQ (mine.loadFileAsString(), saved) << what;
+        EXPECT_EQ (listed(), "Init,Loud,Clean,Mine") << what;
+        EXPECT_EQ (presets.getCurrentName(), "Mine") << what;
+    }
+}
+
 TEST_F (Presets, AHostThreadSeesAPresetsNameOnlyWithItsValues)
 {
     // What tells the three factory presets apart: gain and mode.

@@ -1,5 +1,6 @@
 #include "shared/processor/StateXml.h"
 #include "tests/main/RealTimeWatch.h"
+#include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 
@@ -179,19 +180,31 @@ TEST (Zoom, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ (file, juce::File ("~/.config/Vornell/ui-zoom.txt"));
     EXPECT_EQ (file.loadFileAsString(), "1.250");
 
-    // A limit on the size of files stands in for a full disk.
-    rlimit normal {};
-    getrlimit (RLIMIT_FSIZE, &normal);
-    const rlimit full { 2, normal.rlim_max };
-    const auto handler = signal (SIGXFSZ, SIG_IGN);
+    const auto failWithAFullDisk = [] // A limit on the size of files stands in for one.
+    {
+        rlimit normal {};
+        getrlimit (RLIMIT_FSIZE, &normal);
+        const rlimit full { 2, normal.rlim_max };
+        const auto handler = signal (SIGXFSZ, SIG_IGN);
 
-    setrlimit (RLIMIT_FSIZE, &full);
-    TessaroProcessor::savePreferredZoom (0.75f);
-    setrlimit (RLIMIT_FSIZE, &normal);
-    signal (SIGXFSZ, handler);
+        setrlimit (RLIMIT_FSIZE, &full);
+        TessaroProcessor::savePreferredZoom (0.75f);
+        setrlimit (RLIMIT_FSIZE, &normal);
+        signal (SIGXFSZ, handler);
+    };
+    const auto failInAFolderThatKeepsEveryName = [&]
+    {
+        const MarkedFile appendOnly (file.getParentDirectory(), MarkedFile::Mark::appendOnly);
+        ASSERT_TRUE (appendOnly.holds());
+        TessaroProcessor::savePreferredZoom (0.75f);
+    };
 
-    EXPECT_EQ (file.loadFileAsString(), "1.250");
-    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+    for (const auto& failingSave : { std::function<void()> (failWithAFullDisk), { failInAFolderThatKeepsEveryName } })
+    {
+        failingSave();
+        EXPECT_EQ (file.loadFileAsString(), "1.250");
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+    }
 }
 
 TEST (ValueText, FormatsAtTheThresholds)

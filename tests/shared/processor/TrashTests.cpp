@@ -1,11 +1,17 @@
+#include "shared/processor/LegalName.h"
+#include "shared/processor/Trash.h"
 #include "shared/processor/UserFiles.h"
+#include "tests/shared/processor/ShortNameDisk.h"
+#include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace test
 {
@@ -77,6 +83,66 @@ int modeOf (const juce::File& folder)
 }
 
 juce::int64 wholeSeconds (juce::Time time) { return time.toMilliseconds() / 1000; }
+
+void skip (const juce::String& why) { GTEST_SKIP() << why; }
+
+/** Whether this is the calling test's run in a child process with a mount namespace of its own, in which it may mount
+    what it likes and nothing else sees that. In the first run it runs that child and takes the child's failures for the
+    test's own, or skips the test where no such namespace can be made, saying why, and gives false. */
+bool inAMountNamespaceOfItsOwn()
+{
+    constexpr auto variable = "TSQ_OWN_MOUNTS";
+
+    if (std::getenv (variable) != nullptr)
+        return true;
+
+    const auto run = [] (const juce::StringArray& arguments, juce::String& output)
+    {
+        juce::ChildProcess child;
+
+        if (! child.start (arguments, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+            return -1;
+
+        output = child.readAllProcessOutput();
+        child.waitForProcessToFinish (-1);
+        return static_cast<int> (child.getExitCode());
+    };
+
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    juce::String output;
+
+    if (run ({ "unshare", "-m", "true" }, output) != 0)
+    {
+        skip ("No mount namespace can be made here: " + output);
+        return false;
+    }
+
+    setenv (variable, "1", 1);
+    const auto exitCode =
+        run ({ "unshare", "-m", juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+               juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
+             output);
+    unsetenv (variable);
+
+    EXPECT_EQ (exitCode, 0) << "In a mount namespace of its own:\n" << output;
+
+    if (exitCode == 0 && output.contains ("[  SKIPPED ]"))
+        skip (output);
+
+    return false;
+}
+
+/** Fills the disk that holds the folder but for so many bytes. */
+void leaveRoom (const juce::File& folder, juce::int64 numBytes)
+{
+    struct statvfs status
+    {
+    };
+    ASSERT_EQ (statvfs (folder.getFullPathName().toRawUTF8(), &status), 0);
+    const auto available = static_cast<juce::int64> (status.f_bavail * status.f_frsize);
+    const juce::MemoryBlock filler (static_cast<size_t> (available - numBytes), true);
+    ASSERT_TRUE (folder.getChildFile ("filler").appendData (filler.getData(), filler.getSize()));
+}
 } // namespace
 
 TEST (Trash, ADeletedPresetGoesIntoAPrivateTrashWithARecordFromWhichItIsPutBack)
@@ -163,6 +229,126 @@ TEST (Trash, GivesEachFileANameOfItsOwnThatItsRecordsNameFitsBeside)
     }
 }
 
+TEST (Trash, NamesARecordWithinWhatTheDiskOfTheTrashHolds)
+{
+    if (! inAMountNamespaceOfItsOwn())
+        return;
+
+    const auto disk = homeFolder().getChildFile ("encrypted");
+    const ShortNameDisk shortNames (disk, homeFolder().getChildFile ("behind"), 143); // As eCryptfs holds them.
+
+    if (! shortNames.holds())
+        GTEST_SKIP() << "No FUSE disk can be mounted here.";
+
+    const ScopedDataHome variable (disk.getFullPathName());
+    const auto folder = disk.getChildFile ("Presets");
+    const auto trash = disk.getChildFile ("Trash");
+
+    // A name that leaves its record room, one that fills what a preset's name may take here, and one that is cut.
+    for (const auto numBytes : { 129, 130, 139, 200 })
+    {
+        SCOPED_TRACE (numBytes);
+        const auto name = tsq::legalFileName (folder, juce::String::repeatedString ("a", numBytes), ".xml");
+        const auto file = tsq::userFiles::directlyIn (folder, name + ".xml");
+        ASSERT_TRUE (tsq::userFiles::replaceText (file, "kept", tsq::userFiles::Temporary::visible).wasOk());
+
+        const auto moved = tsq::userFiles::moveToTrash (file);
+        EXPECT_TRUE (moved.wasOk()) << moved.getErrorMessage();
+        EXPECT_FALSE (file.exists());
+
+        const auto records = trash.getChildFile ("info").findChildFiles (juce::File::findFiles, false);
+        ASSERT_EQ (records.size(), 1);
+        EXPECT_EQ (percentDecoded (readRecord (records[0]).path), file.getFullPathName());
+        EXPECT_EQ (trash.getChildFile ("files/" + records[0].getFileNameWithoutExtension()).loadFileAsString(), "kept");
+        ASSERT_TRUE (trash.deleteRecursively() && file.deleteFile());
+    }
+}
+
+TEST (Trash, AMoveToAnotherDiskThatCannotFinishLeavesTheFileAsItWasAndSaysWhy)
+{
+    if (! inAMountNamespaceOfItsOwn())
+        return;
+
+    const auto disk = homeFolder().getChildFile ("small disk");
+
+    if (! disk.createDirectory() || mount ("tmpfs", disk.getFullPathName().toRawUTF8(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "No tmpfs can be mounted here: " << std::strerror (errno);
+
+    const ScopedDataHome variable (disk.getFullPathName());
+    const auto trash = disk.getChildFile ("Trash");
+    const auto folder = homeFolder().getChildFile ("Presets");
+    const auto file = folder.getChildFile ("Mine.xml");
+    constexpr int pageBytes = 4096; // What a file takes of a tmpfs at least, the trash's record too.
+    const auto text = juce::String::repeatedString ("0123456789abcdef", 5 * pageBytes / 16);
+    const auto holdsTheText = [&] (const juce::File& copy) // Without printing the text, were it cut.
+    {
+        return copy.loadFileAsString() == text
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << copy.getSize() << " bytes in " << copy.getFullPathName();
+    };
+
+    enum class Mark
+    {
+        none,
+        trashImmutable,
+        originImmutable
+    };
+    const struct
+    {
+        const char* what;
+        int pagesFree; // All if negative.
+        Mark mark;
+        const char* reason; // Moved if none.
+    } cases[] {
+        { "room for it all", -1, Mark::none, nullptr },
+        { "no room for the record", 0, Mark::none, "The disk is full." },
+        { "room for the record alone", 1, Mark::none, "The disk is full." },
+        { "room for the record and a page of the copy", 2, Mark::none, "The disk is full." },
+        { "a trash that takes no file", -1, Mark::trashImmutable, "The folder cannot be written." },
+        { "a folder that lets no file go", -1, Mark::originImmutable, "The folder cannot be written." },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ASSERT_TRUE (trash.deleteRecursively() && disk.getChildFile ("filler").deleteFile());
+        ASSERT_TRUE (folder.createDirectory() && file.replaceWithText (text));
+        ASSERT_TRUE (trash.getChildFile ("files").createDirectory() && trash.getChildFile ("info").createDirectory());
+
+        if (c.pagesFree >= 0)
+            leaveRoom (disk, c.pagesFree * pageBytes);
+
+        std::optional<MarkedFile> marked;
+
+        if (c.mark != Mark::none)
+        {
+            marked.emplace (c.mark == Mark::trashImmutable ? trash.getChildFile ("files") : folder,
+                            MarkedFile::Mark::immutable);
+            ASSERT_TRUE (marked->holds()) << "tmpfs takes the mark from Linux 6.0 on";
+        }
+
+        const auto moved = tsq::userFiles::moveToTrash (file);
+        marked.reset();
+
+        if (c.reason == nullptr)
+        {
+            EXPECT_TRUE (moved.wasOk()) << moved.getErrorMessage();
+            EXPECT_FALSE (file.exists());
+            EXPECT_TRUE (holdsTheText (trash.getChildFile ("files/Mine.xml")));
+            EXPECT_EQ (percentDecoded (readRecord (trash.getChildFile ("info/Mine.xml.trashinfo")).path),
+                       file.getFullPathName());
+            continue;
+        }
+
+        EXPECT_EQ (moved.getErrorMessage(), juce::String (c.reason));
+        EXPECT_TRUE (holdsTheText (file));
+
+        for (const auto* inTrash : { "files", "info" })
+            EXPECT_EQ (trash.getChildFile (inTrash).getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0)
+                << inTrash;
+    }
+}
+
 TEST (Trash, WhatCannotGoIntoTheTrashStaysAndLeavesNoRecord)
 {
     const auto dataHome = homeFolder().getChildFile ("data");
@@ -178,6 +364,10 @@ TEST (Trash, WhatCannotGoIntoTheTrashStaysAndLeavesNoRecord)
                  && dataHome.getChildFile ("Kept").appendText ("kept"));
     EXPECT_FALSE (tsq::userFiles::moveToTrash (dataHome));
     EXPECT_EQ (dataHome.getChildFile ("Kept").loadFileAsString(), "kept");
+    EXPECT_EQ (dataHome.getChildFile ("Trash/info").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+
+    // As when another process deletes the file first, after the caller saw it.
+    EXPECT_TRUE (tsq::trash::moveToUsersTrash (homeFolder().getChildFile ("Gone.xml")));
     EXPECT_EQ (dataHome.getChildFile ("Trash/info").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 } // namespace test
