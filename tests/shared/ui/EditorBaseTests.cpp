@@ -25,6 +25,20 @@ protected:
         return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
     }
 
+    juce::Component::SafePointer<juce::AlertWindow> openSaveDialog() const
+    {
+        click (header().saveButton);
+        return dialog();
+    }
+
+    /** Saves under the name, where a save fails, and waits for the dialog to say why. */
+    static void saveFailing (const juce::Component::SafePointer<juce::AlertWindow>& window, const juce::String& name)
+    {
+        window->getTextEditor ("name")->setText (name);
+        window->triggerButtonClick ("Save");
+        EXPECT_TRUE (eventually ([&] { return window == nullptr || ! findAll<tsq::MessageLine> (*window).empty(); }));
+    }
+
     void save (const juce::String& name, const juce::String& button) const
     {
         click (header().saveButton);
@@ -227,11 +241,8 @@ TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDelete
     const auto folder = rig.processor.presets.userFolder;
     ASSERT_TRUE (folder.create().wasOk()); // A file where the folder should be.
 
-    click (header().saveButton);
-    const juce::Component::SafePointer window (dialog());
-    window->getTextEditor ("name")->setText ("Mine");
-    window->triggerButtonClick ("Save");
-    ASSERT_TRUE (eventually ([&] { return window == nullptr || ! findAll<tsq::MessageLine> (*window).empty(); }));
+    const auto window = openSaveDialog();
+    saveFailing (window, "Mine");
     ASSERT_NE (window, nullptr);
 
     auto& line = find<tsq::MessageLine> (*window);
@@ -276,6 +287,24 @@ TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDelete
     save (juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 84), "Save");
     EXPECT_EQ (header().presetsButton.getButtonText(),
                juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 83));
+}
+
+TEST_F (Editor, ANameWithNothingLeftKeepsTheDialogAndItsNameAndSaysWhy)
+{
+    for (const auto* typed : { "???", "   ", "///", "\t" })
+    {
+        const auto window = openSaveDialog();
+        saveFailing (window, typed);
+        ASSERT_NE (window, nullptr) << typed;
+        EXPECT_EQ (find<tsq::MessageLine> (*window).getMessage(),
+                   "A preset's name needs a letter, a digit or a sign other than \" # * , / : ; < > ? @ \\ ^ and |.")
+            << typed;
+        EXPECT_EQ (dialog(), window.getComponent()) << typed;
+        EXPECT_EQ (window->getTextEditorContents ("name"), typed);
+    }
+
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Init");
+    EXPECT_FALSE (rig.processor.presets.userFolder.exists());
 }
 
 TEST_F (Editor, ClosingTakesItsOwnMenuOrDialogAndLeavesAnotherEditorsMenuOpen)
