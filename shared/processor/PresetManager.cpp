@@ -34,6 +34,41 @@ std::optional<PresetFileName> presetFileName (const juce::String& fileName)
                             static_cast<int> (std::distance (std::begin (presetEndings), found)) };
 }
 
+/** Whether the name holds nothing but white space, in any script. What JUCE trims is white space only as the C
+    library's locale has it, which may be ASCII's alone. */
+bool isBlank (const juce::String& name)
+{
+    // Unicode's, all of it.
+    constexpr std::pair<juce::juce_wchar, juce::juce_wchar> whiteSpace[] {
+        { 0x0009, 0x000d }, { 0x0020, 0x0020 }, { 0x0085, 0x0085 }, { 0x00a0, 0x00a0 }, { 0x1680, 0x1680 },
+        { 0x2000, 0x200a }, { 0x2028, 0x2029 }, { 0x202f, 0x202f }, { 0x205f, 0x205f }, { 0x3000, 0x3000 },
+    };
+
+    for (auto next = name.getCharPointer(); ! next.isEmpty();)
+        if (const auto c = next.getAndAdvance();
+            std::none_of (std::begin (whiteSpace), std::end (whiteSpace),
+                          [c] (const auto& range) { return c >= range.first && c <= range.second; }))
+            return false;
+
+    return true;
+}
+
+/** Why a name with nothing left once made legal saves nothing. The signs are those that the rule removes, asked of
+    the rule itself. */
+juce::String whyANameNeedsMore (const juce::File& folder)
+{
+    juce::StringArray removed;
+
+    for (char sign = '!'; sign <= '~'; ++sign)
+        if (const auto text = juce::String::charToString (sign);
+            tsq::legalFileName (folder, text, presetEndings[0]).isEmpty())
+            removed.add (text);
+
+    const auto last = removed.size() - 1;
+    return "A preset's name needs a letter, a digit or a sign other than " + removed.joinIntoString (" ", 0, last)
+           + " and " + removed[last] + ".";
+}
+
 std::vector<PresetManager::FactoryPreset> withInitFirst (std::vector<PresetManager::FactoryPreset> presets)
 {
     presets.insert (presets.begin(), { initName, {} });
@@ -142,10 +177,10 @@ void PresetManager::applyAsOneStep (const Values& values, const juce::XmlElement
 juce::Result PresetManager::saveUserPreset (const juce::String& typedName)
 {
     // Only the preset's ending counts: the temporary file that the save writes first has a short name of its own.
-    auto name = tsq::legalFileName (userFolder, typedName, ".xml");
+    auto name = tsq::legalFileName (userFolder, typedName, presetEndings[0]);
 
-    if (name.isEmpty())
-        return juce::Result::ok();
+    if (isBlank (name))
+        return juce::Result::fail (whyANameNeedsMore (userFolder));
 
     // A file named like a factory preset would never be listed; case aside, since file systems may ignore it.
     if (std::any_of (factoryPresets.begin(), factoryPresets.end(),

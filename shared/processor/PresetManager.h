@@ -39,7 +39,7 @@ public:
 
     /** Saves the present state under a legal form of the name, cut to what the file system holds, which becomes
         current if that worked, all within one hold of the state lock. A failure changes nothing, and its message says
-        why in sentences for the user. A name that is empty once made legal saves nothing, which is no failure. */
+        why in sentences for the user. A name with nothing but white space left once made legal is such a failure. */
     juce::Result saveUserPreset (const juce::String& typedName);
 
     /** Moves the file to the trash. If it was current and is gone, no preset is current. A failure changes nothing,

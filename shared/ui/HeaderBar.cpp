@@ -149,8 +149,9 @@ void HeaderBar::showSaveDialog()
 {
     const auto current = proc.presets.getCurrentName();
 
+    // Associated with the canvas, whose scale it takes as the tooltips do, and around whose middle it opens.
     saveDialog = std::make_unique<juce::AlertWindow> ("Save preset", "Choose a name:", juce::MessageBoxIconType::NoIcon,
-                                                      findParentComponentOfClass<juce::AudioProcessorEditor>());
+                                                      getParentComponent());
     saveDialog->setLookAndFeel (&getLookAndFeel());
     saveDialog->addTextEditor (nameField, proc.presets.isFactoryPreset (current) ? juce::String() : current);
     saveDialog->getTextEditor (nameField)->setExplicitFocusOrder (1); // Or the buttons would get the typing.
@@ -186,6 +187,10 @@ void HeaderBar::closeSaveDialog (bool shouldSave)
 
 void HeaderBar::keepSaveDialogSaying (const juce::String& failure)
 {
+    // Laid out around the message off the screen, and shown afresh at its new size, since a window manager may give
+    // a window on screen back its old size while its controls stand where the new one has them.
+    saveDialog->removeFromDesktop();
+
     // Added afresh, so that the dialog is laid out again around the message, as wide as it needs.
     if (saveDialog->getNumCustomComponents() > 0)
         saveDialog->removeCustomComponent (0);
@@ -195,6 +200,7 @@ void HeaderBar::keepSaveDialogSaying (const juce::String& failure)
     saveDialog->addCustomComponent (&saveFailure);
     saveFailure.setSize (saveDialog->proportionOfWidth (0.8f), messageHeight); // As wide as the field, and centred.
 
+    saveDialog->addToDesktop();
     enterSaveDialog(); // With the name as it was typed, for another try.
 }
 

@@ -305,26 +305,56 @@ TEST_F (Presets, WhatCannotBeReadChangesNothing)
     }
 }
 
-TEST_F (Presets, SavesUnderALegalNameDirectlyInTheUserFolder)
+TEST_F (Presets, EveryNameThatASaveTakesIsListedAndLoadsAndANameWithNothingLeftSaysWhyAndChangesNothing)
 {
-    const std::pair<const char*, const char*> cases[] {
-        { " My/Tone? ", "MyTone" }, { "init", "init (user)" }, { "~root", "~root" }, { "~", "~" }, { "../up", "..up" }
+    const juce::String refused =
+        "A preset's name needs a letter, a digit or a sign other than \" # * , / : ; < > ? @ \\ ^ and |.";
+    const auto u = [] (const char* utf8) { return juce::String (juce::CharPointer_UTF8 (utf8)); };
+
+    // Typed, and the name saved or the reason why not.
+    const std::pair<juce::String, juce::String> cases[] {
+        { " My/Tone? ", "MyTone" },
+        { "init", "init (user)" },
+        { "~root", "~root" },
+        { "~", "~" },
+        { "../up", "..up" },
+        { ".", "." },
+        { u ("A\u3000B"), u ("A\u3000B") },
+        { "", refused },
+        { "???", refused },
+        { "   ", refused },
+        { "///", refused },
+        { "\t", refused },
+        { " / ", refused },
+        { u ("\u3000"), refused }, // As Japanese typing gives a space.
+        { u ("\u00a0?\u2003"), refused },
     };
 
-    for (const auto& [typed, name] : cases)
+    for (const auto& [typed, outcome] : cases)
     {
+        const auto before = homeFolder().findChildFiles (juce::File::findFilesAndDirectories, true).size();
+        const auto current = presets.getCurrentName();
         rig.set (probeId::gain, -3.0f);
-        presets.saveUserPreset (typed);
-        EXPECT_EQ (presets.getCurrentName(), name);
-        EXPECT_TRUE (juce::File (presets.userFolder.getFullPathName() + "/" + name + ".xml").existsAsFile()) << name;
+        const auto saved = presets.saveUserPreset (typed);
+
+        if (outcome == refused)
+        {
+            EXPECT_EQ (saved.getErrorMessage(), refused) << typed;
+            EXPECT_EQ (presets.getCurrentName(), current) << typed;
+            EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFilesAndDirectories, true).size(), before) << typed;
+            continue;
+        }
+
+        EXPECT_TRUE (saved.wasOk()) << typed;
+        EXPECT_EQ (presets.getCurrentName(), outcome) << typed;
+        EXPECT_TRUE (juce::File (presets.userFolder.getFullPathName() + "/" + outcome + ".xml").existsAsFile())
+            << typed;
 
         Rig<ProbeProcessor> other;
-        other.processor.presets.loadPreset (name);
-        EXPECT_EQ (other.get (probeId::gain), -3.0f) << name;
+        EXPECT_TRUE (other.processor.presets.getVisiblePresets().contains (outcome)) << typed;
+        EXPECT_TRUE (other.processor.presets.loadPreset (outcome)) << typed;
+        EXPECT_EQ (other.get (probeId::gain), -3.0f) << typed;
     }
-
-    presets.saveUserPreset (" / ");
-    EXPECT_EQ (homeFolder().findChildFiles (juce::File::findFiles, true).size(), 5);
 }
 
 TEST_F (Presets, ALongNameIsCutBetweenCharactersToWhatTheFileSystemHolds)

@@ -25,6 +25,20 @@ protected:
         return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
     }
 
+    juce::Component::SafePointer<juce::AlertWindow> openSaveDialog() const
+    {
+        click (header().saveButton);
+        return dialog();
+    }
+
+    /** Saves under the name, where a save fails, and waits for the dialog to say why. */
+    static void saveFailing (const juce::Component::SafePointer<juce::AlertWindow>& window, const juce::String& name)
+    {
+        window->getTextEditor ("name")->setText (name);
+        window->triggerButtonClick ("Save");
+        EXPECT_TRUE (eventually ([&] { return window == nullptr || ! findAll<tsq::MessageLine> (*window).empty(); }));
+    }
+
     void save (const juce::String& name, const juce::String& button) const
     {
         click (header().saveButton);
@@ -222,17 +236,41 @@ bool laidOutApart (const std::vector<juce::Component*>& controls)
     return true;
 }
 
+/** Counts the changes of a window's size while it is on the screen, where the window manager may answer one with
+    another size. */
+class ResizesOnScreen : private juce::ComponentListener
+{
+public:
+    explicit ResizesOnScreen (juce::Component& watched) : window (&watched) { watched.addComponentListener (this); }
+
+    ~ResizesOnScreen() override
+    {
+        if (window != nullptr)
+            window->removeComponentListener (this);
+    }
+
+    int count = 0;
+
+private:
+    void componentMovedOrResized (juce::Component& component, bool, bool wasResized) override
+    {
+        if (wasResized && component.isOnDesktop() && component.isVisible())
+            ++count;
+    }
+
+    juce::Component::SafePointer<juce::Component> window;
+};
+
 TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDeleteSaysWhyForAWhile)
 {
     const auto folder = rig.processor.presets.userFolder;
     ASSERT_TRUE (folder.create().wasOk()); // A file where the folder should be.
 
-    click (header().saveButton);
-    const juce::Component::SafePointer window (dialog());
-    window->getTextEditor ("name")->setText ("Mine");
-    window->triggerButtonClick ("Save");
-    ASSERT_TRUE (eventually ([&] { return window == nullptr || ! findAll<tsq::MessageLine> (*window).empty(); }));
+    const auto window = openSaveDialog();
+    const ResizesOnScreen resizes (*window);
+    saveFailing (window, "Mine");
     ASSERT_NE (window, nullptr);
+    EXPECT_EQ (resizes.count, 0); // It grows around the reason off the screen, and is shown afresh.
 
     auto& line = find<tsq::MessageLine> (*window);
     EXPECT_EQ (line.getMessage(), "The preset could not be saved. A file stands where a folder should be.");
@@ -276,6 +314,58 @@ TEST_F (Editor, ASaveThatFailsKeepsTheDialogAndItsNameAndSaysWhyAndAFailedDelete
     save (juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 84), "Save");
     EXPECT_EQ (header().presetsButton.getButtonText(),
                juce::String::repeatedString (juce::CharPointer_UTF8 ("漢"), 83));
+}
+
+TEST_F (Editor, ANameWithNothingLeftKeepsTheDialogAndItsNameAndSaysWhy)
+{
+    for (const auto* typed : { "???", "   ", "///", "\t" })
+    {
+        const auto window = openSaveDialog();
+        saveFailing (window, typed);
+        ASSERT_NE (window, nullptr) << typed;
+        EXPECT_EQ (find<tsq::MessageLine> (*window).getMessage(),
+                   "A preset's name needs a letter, a digit or a sign other than \" # * , / : ; < > ? @ \\ ^ and |.")
+            << typed;
+        EXPECT_EQ (dialog(), window.getComponent()) << typed;
+        EXPECT_EQ (window->getTextEditorContents ("name"), typed);
+    }
+
+    EXPECT_EQ (header().presetsButton.getButtonText(), "Init");
+    EXPECT_FALSE (rig.processor.presets.userFolder.exists());
+}
+
+TEST_F (Editor, TheSaveDialogTakesTheEditorsZoomWithAndWithoutAReason)
+{
+    const auto folder = rig.processor.presets.userFolder;
+    ASSERT_TRUE (folder.create().wasOk()); // A file where the folder should be, so that saves fail.
+
+    const auto scaleOnScreen = [] (juce::Component& window)
+    { return static_cast<float> (window.getScreenBounds().getWidth()) / static_cast<float> (window.getWidth()); };
+
+    // Chosen from the menu, or as a drag of the corner may leave the window.
+    const std::pair<const char*, int> sizes[] {
+        { "75 %", 0 }, { "150 %", 0 }, { "145 %", 1566 }, { "a drag's 1379 pixels", 1379 }
+    };
+
+    for (const auto& [zoom, draggedWidth] : sizes)
+    {
+        SCOPED_TRACE (zoom);
+
+        if (draggedWidth > 0)
+            editor->setSize (draggedWidth, draggedWidth * ProbeProcessor::editorHeight / ProbeProcessor::editorWidth);
+        else
+            choose (header().zoomButton, zoom);
+
+        const auto scale = static_cast<float> (editor->getWidth()) / ProbeProcessor::editorWidth;
+        const auto window = openSaveDialog();
+        EXPECT_NEAR (scaleOnScreen (*window), scale, 0.01f);
+
+        saveFailing (window, "Mine");
+        ASSERT_NE (window, nullptr);
+        EXPECT_NEAR (scaleOnScreen (*window), scale, 0.01f);
+        window->triggerButtonClick ("Cancel");
+        EXPECT_TRUE (eventually ([&] { return window == nullptr; }));
+    }
 }
 
 TEST_F (Editor, ClosingTakesItsOwnMenuOrDialogAndLeavesAnotherEditorsMenuOpen)
