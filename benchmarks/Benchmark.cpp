@@ -1,7 +1,7 @@
+#include "tests/support/Heap.h"
 #include "tests/support/Product.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace
 {
@@ -44,12 +44,6 @@ double nsPerFrame (const Product& product, const Product::Load& load)
         });
 
     return 1.0e9 * seconds / audio.getNumSamples();
-}
-
-double heapBytesInUse()
-{
-    const auto info = mallinfo2();
-    return static_cast<double> (info.uordblks + info.hblkhd);
 }
 
 double heapMb (const Product& product)
