@@ -1,7 +1,7 @@
+#include "tests/support/Heap.h"
 #include "tests/support/Product.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace
 {
@@ -12,6 +12,7 @@ constexpr double editorFrameBudgetMs = 8.0;
 constexpr double noBudget = INFINITY;
 constexpr int numUserPresets = 5000;
 constexpr double presetListBudgetMs = 50.0;
+constexpr double presetListHeapBudgetKb = 1024.0;
 
 /** The calling thread's CPU time, which a busy machine disturbs less than the clock on the wall. */
 template <typename Work>
@@ -47,10 +48,9 @@ double nsPerFrame (const Product& product, const Product::Load& load)
 
 double heapMb (const Product& product)
 {
-    const auto inUse = [] { return static_cast<double> (mallinfo2().uordblks + mallinfo2().hblkhd); };
-    const auto before = inUse();
+    const auto before = heapBytesInUse();
     const auto host = product.open();
-    return (inUse() - before) / (1024.0 * 1024.0);
+    return (heapBytesInUse() - before) / (1024.0 * 1024.0);
 }
 
 double instanceMs (const Product& product, bool isFirst)
@@ -103,6 +103,16 @@ double presetListMs (const Product& product, Listing listing)
         presets.getVisiblePresets();
 
     return 1000.0 * cpuSecondsFor ([&] { presets.getVisiblePresets(); });
+}
+
+/** What the instances of a plug-in keep of a listing for as long as any of them lives. */
+double presetListHeapKb (const Product& product)
+{
+    fillPresetFolder (product);
+    const auto host = product.open();
+    const auto before = heapBytesInUse();
+    host->base().presets.getVisiblePresets();
+    return (heapBytesInUse() - before) / 1024.0;
 }
 
 /** A tick, and painting what it asked to have repainted, as a window would. */
@@ -205,6 +215,7 @@ int main (int argc, char** argv)
         add (presetList + "in a later instance", "ms", presetListBudgetMs,
              [&] { return presetListMs (product, Listing::laterInstance); });
         add (presetList + "again", "ms", presetListBudgetMs, [&] { return presetListMs (product, Listing::again); });
+        add (presetList + "heap held", "kB", presetListHeapBudgetKb, [&] { return presetListHeapKb (product); });
 
         for (const auto& view : product.views)
             add (prefix + "editor frame, " + view.name, "ms", editorFrameBudgetMs,

@@ -28,7 +28,8 @@ KyrrelAudioProcessor::KyrrelAudioProcessor()
                         amp::id::bypass)
 {
     presets.onUserPresetLoaded = [this] (const auto& preset) { restorePresetExtras (preset); };
-    presets.presetFilter = [this] (const auto& values) { return presetMatchesInstrument (values); };
+    presets.presetFilter = { { amp::id::model },
+                             [this] (const auto& values) { return presetMatchesInstrument (values); } };
     apvts.state.addListener (this);
 
     updateCab(); // An editor may open, and show the curve, before the host prepares.

@@ -6,6 +6,6 @@ namespace amp
 {
 std::vector<PresetManager::FactoryPreset> createPresets();
 
-/** A preset that names no model is for guitar, as the default model is. */
+/** Reads only the model. A preset that names none is for guitar, as the default model is. */
 bool isBassPreset (const PresetManager::Values& values);
 } // namespace amp

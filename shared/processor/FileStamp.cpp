@@ -29,6 +29,12 @@ FileStamp stampFrom (const struct stat& info)
 }
 } // namespace
 
+std::size_t FileStamp::Hash::operator() (const FileStamp& stamp) const noexcept
+{
+    // Within a folder the inode nearly always tells files apart, and the time of change one version from another.
+    return std::hash<std::uint64_t>() (stamp.inode) ^ (std::hash<std::int64_t>() (stamp.changedNs) << 1);
+}
+
 std::vector<StampedFile> filesIn (const juce::File& folder)
 {
     std::vector<StampedFile> files;

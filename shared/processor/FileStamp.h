@@ -15,6 +15,11 @@ struct FileStamp
     std::int64_t modifiedNs = 0, changedNs = 0;
 
     bool operator== (const FileStamp&) const = default;
+
+    struct Hash
+    {
+        std::size_t operator() (const FileStamp& stamp) const noexcept;
+    };
 };
 
 struct StampedFile

@@ -94,23 +94,28 @@ juce::StringArray PresetManager::getVisiblePresets (int* numFactoryListed) const
     juce::StringArray listed;
 
     for (const auto& preset : factoryPresets)
-        if (listed.isEmpty() || presetFilter == nullptr || presetFilter (preset.values))
+        if (listed.isEmpty() || presetFilter.lists == nullptr || isListed (filtered (preset.values)))
             listed.add (preset.name);
 
     if (numFactoryListed != nullptr)
         *numFactoryListed = listed.size();
 
     const juce::ScopedLock held (parsedFolders->lock);
-    auto& lastListed = parsedFolders->byFolder[userFolder.getFullPathName()];
+    auto& folder = parsedFolders->byFolder[userFolder.getFullPathName()];
+
+    // What a filter that reads other values has left, as another instance in a test may, means nothing to this one.
+    if (presetFilter.lists != nullptr && folder.ids != presetFilter.ids)
+        folder = { presetFilter.ids, {} };
+
     ParsedFiles stillListed;
-    stillListed.reserve (lastListed.size());
+    stillListed.reserve (folder.files.size());
 
     for (const auto& preset : getUserPresets())
-        if (presetFilter == nullptr || presetFilter (valuesOf (preset.file, lastListed, stillListed)))
+        if (presetFilter.lists == nullptr || isListed (filteredValuesOf (preset.file, folder.files, stillListed)))
             listed.add (preset.name);
 
-    if (presetFilter != nullptr)
-        lastListed = std::move (stillListed);
+    if (presetFilter.lists != nullptr)
+        folder.files = std::move (stillListed);
 
     return listed;
 }
@@ -295,17 +300,41 @@ juce::File PresetManager::fileFor (const juce::String& name) const
     return tsq::userFiles::directlyIn (userFolder, name + presetEndings[0]); // Where a new one is saved.
 }
 
-const PresetManager::Values& PresetManager::valuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed,
-                                                      ParsedFiles& stillListed) const
+bool PresetManager::isListed (const FilteredValues& filtered) const
 {
-    auto known = lastListed.extract (file.name);
+    Values values;
 
-    if (! known.empty() && known.mapped().stamp == file.stamp)
-        return stillListed.insert (std::move (known)).position->second.values;
+    for (int i = 0; i < presetFilter.ids.size(); ++i)
+        if (const auto& value = filtered[static_cast<size_t> (i)]; value.has_value())
+            values.emplace (presetFilter.ids[i], *value);
+
+    return presetFilter.lists (values);
+}
+
+PresetManager::FilteredValues PresetManager::filtered (const Values& values) const
+{
+    FilteredValues filtered;
+    filtered.reserve (static_cast<size_t> (presetFilter.ids.size()));
+
+    for (const auto& id : presetFilter.ids)
+    {
+        const auto found = values.find (id);
+        filtered.push_back (found != values.end() ? std::optional (found->second) : std::nullopt);
+    }
+
+    return filtered;
+}
+
+const PresetManager::FilteredValues&
+PresetManager::filteredValuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed, ParsedFiles& stillListed) const
+{
+    if (const auto seen = stillListed.find (file.stamp); seen != stillListed.end()) // Another name for it, as a link.
+        return seen->second;
+
+    if (auto known = lastListed.extract (file.stamp); ! known.empty())
+        return stillListed.insert (std::move (known)).position->second;
 
     // Stamped when listed, before it is read, so that a change while it is read shows at the next listing.
     const auto root = tsq::stateXml::fromFile (tsq::userFiles::directlyIn (userFolder, file.name));
-    auto& parsed = stillListed[file.name];
-    parsed = { file.stamp, root != nullptr ? valuesFrom (*root) : Values() };
-    return parsed.values;
+    return stillListed.emplace (file.stamp, filtered (root != nullptr ? valuesFrom (*root) : Values())).first->second;
 }

@@ -55,8 +55,14 @@ public:
         lock. */
     std::function<void (const juce::XmlElement&)> onUserPresetLoaded;
 
-    /** Answers whether a preset with these values is listed. "Init" always is. */
-    std::function<bool (const Values&)> presetFilter;
+    /** Which presets are listed, from the values of a few parameters. "Init" always is. */
+    struct Filter
+    {
+        juce::StringArray ids;                     // What it reads: a listing keeps no other values of a preset.
+        std::function<bool (const Values&)> lists; // Given a preset's values of those parameters alone.
+    };
+
+    Filter presetFilter;
 
     const std::vector<FactoryPreset> factoryPresets;
     const juce::File userFolder;
@@ -69,19 +75,20 @@ private:
         tsq::StampedFile file;
     };
 
-    /** What a user file gave when it was parsed, and the stamp that it had when it was listed, before that. */
-    struct Parsed
-    {
-        tsq::FileStamp stamp;
-        Values values;
-    };
+    /** What the filter reads of a preset: for each of its IDs in turn, the preset's value, where it has one. */
+    using FilteredValues = std::vector<std::optional<float>>;
 
-    using ParsedFiles = std::unordered_map<juce::String, Parsed>; // By file name.
+    /** What each user file that the last listing saw gave the filter, by the file's stamp when listed: the file as it
+        was then, under whichever name. */
+    using ParsedFiles = std::unordered_map<tsq::FileStamp, FilteredValues, tsq::FileStamp::Hash>;
 
     const FactoryPreset* findFactoryPreset (const juce::String& name) const;
     std::vector<UserPreset> getUserPresets() const;
     juce::File fileFor (const juce::String& name) const;
-    const Values& valuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed, ParsedFiles& stillListed) const;
+    bool isListed (const FilteredValues& filtered) const;
+    FilteredValues filtered (const Values& values) const;
+    const FilteredValues& filteredValuesOf (const tsq::StampedFile& file, ParsedFiles& lastListed,
+                                            ParsedFiles& stillListed) const;
     void applyAsOneStep (const Values& values, const juce::XmlElement* userPreset,
                          const std::optional<juce::String>& name);
 
@@ -90,12 +97,18 @@ private:
     const juce::CriticalSection& lock;
     const juce::StringArray excludedIds;
 
-    /** For the filter, which needs every user preset's values at each listing: for each folder, what its last listing
-        saw. One for all instances of the plug-in in the process, so that a new one parses nothing that another has. */
+    /** For the filter, which reads every user preset at each listing: for each folder, what its last listing saw.
+        One for all instances of the plug-in in the process, so that a new one parses nothing that another has. */
     struct ParsedFolders
     {
+        struct Folder
+        {
+            juce::StringArray ids; // Those of the filter that listed it, whose values its files gave.
+            ParsedFiles files;
+        };
+
         juce::CriticalSection lock;
-        std::unordered_map<juce::String, ParsedFiles> byFolder;
+        std::unordered_map<juce::String, Folder> byFolder;
     };
 
     juce::SharedResourcePointer<ParsedFolders> parsedFolders;

@@ -1,4 +1,5 @@
 #include "plugins/amp/PluginProcessor.h"
+#include "tests/support/Heap.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -122,9 +123,9 @@ TEST (KyrrelPresets, AreListedForTheInstrumentInUse)
     auto& presets = rig.processor.presets;
 
     EXPECT_EQ (presets.getVisiblePresets().size(), 1 + 13);
-    EXPECT_TRUE (presets.presetFilter ({}));
-    EXPECT_TRUE (presets.presetFilter ({ { id::model, 2.5f } }));
-    EXPECT_FALSE (presets.presetFilter ({ { id::model, 2.6f } }));
+    EXPECT_TRUE (presets.presetFilter.lists ({}));
+    EXPECT_TRUE (presets.presetFilter.lists ({ { id::model, 2.5f } }));
+    EXPECT_FALSE (presets.presetFilter.lists ({ { id::model, 2.6f } }));
 
     rig.set (id::model, 3.0f);
     EXPECT_EQ (presets.getVisiblePresets().joinIntoString (", "),
@@ -141,6 +142,27 @@ TEST (KyrrelPresets, AreListedForTheInstrumentInUse)
         const auto listed = presets.getVisiblePresets();
         EXPECT_EQ (listed.joinIntoString (", ").fromFirstOccurrenceOf ("My ", true, false), mine) << model;
     }
+}
+
+TEST (KyrrelPresets, AListingKeepsLittleMoreOfEachUserPresetThanItsModel)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer's allocator keeps books that the heap's figures do not show.";
+#endif
+    constexpr int numPresets = 500;
+    constexpr double bytesPerPreset = 200.0; // So that 5,000, a folder filled over years, hold under 1 MB.
+
+    Amp rig;
+    auto& presets = rig.processor.presets;
+    presets.saveUserPreset ("Mine 0");
+    const auto text = presets.userFolder.getChildFile ("Mine 0.xml").loadFileAsString();
+
+    for (int i = 1; i < numPresets; ++i)
+        ASSERT_TRUE (presets.userFolder.getChildFile ("Mine " + juce::String (i) + ".xml").replaceWithText (text));
+
+    const auto before = heapBytesInUse();
+    EXPECT_EQ (presets.getVisiblePresets().size(), 1 + 13 + numPresets);
+    EXPECT_LT (heapBytesInUse() - before, numPresets * bytesPerPreset);
 }
 
 TEST (KyrrelInput, IsTheChannelsMeanWithoutWhatCannotBeAudio)

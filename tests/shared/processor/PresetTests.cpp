@@ -119,14 +119,36 @@ TEST_F (Presets, ListsInitThenFactoryThenUserByNameThroughTheFilter)
     for (const auto* name : { "gamma", "Beta", "Init", "Loud", "clean" })
         write (name, "not XML");
 
-    write ("alpha", "<Parameters><PARAM id='gain' value='1'/></Parameters>");
+    write ("alpha", "<Parameters><PARAM id='gain' value='1'/><PARAM id='tone' value='500'/></Parameters>");
     EXPECT_EQ (presets.userFolder, juce::File ("~/.config/Vornell/Probe/Presets"));
     EXPECT_EQ (listed(), "Init,Loud,Clean,alpha,Beta,clean,gamma");
 
+    // Given only what it reads, of factory presets and files alike, though "Loud" and alpha set the tone too.
     int numFactory = 0;
-    presets.presetFilter = [] (const Values& values) { return values.contains (probeId::gain); };
+    juce::StringArray given;
+    presets.presetFilter = { { probeId::gain, probeId::mode },
+                             [&] (const Values& values)
+                             {
+                                 for (const auto& [id, value] : values)
+                                     given.addIfNotAlreadyThere (id);
+
+                                 return values.contains (probeId::gain);
+                             } };
     EXPECT_EQ (presets.getVisiblePresets (&numFactory).joinIntoString (","), "Init,Loud,alpha");
     EXPECT_EQ (numFactory, 2);
+    given.sort (false);
+    EXPECT_EQ (given.joinIntoString (","), "gain,mode");
+
+    // Beside another instance whose filter reads other values.
+    Rig<ProbeProcessor> other;
+    other.processor.presets.presetFilter = { { probeId::mode },
+                                             [] (const Values& values) { return values.contains (probeId::mode); } };
+
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ (other.processor.presets.getVisiblePresets().joinIntoString (","), "Init,Clean");
+        EXPECT_EQ (presets.getVisiblePresets().joinIntoString (","), "Init,Loud,alpha");
+    }
 }
 
 TEST_F (Presets, StepsRoundTheListAndEntersItFromEitherEnd)
@@ -173,7 +195,7 @@ TEST_F (Presets, StepsPastFilesThatDoNotLoadInOneUndoStep)
     }
 
     // Only the files that do not load are listed besides "Init".
-    presets.presetFilter = [] (const Values& values) { return values.empty(); };
+    presets.presetFilter = { { probeId::gain, probeId::mode }, [] (const Values& values) { return values.empty(); } };
     presets.loadPreset ("Init");
     rig.set (probeId::gain, 4.0f);
     const auto revision = history.getRevision();
@@ -217,8 +239,9 @@ TEST_F (Presets, EveryListedNameLoadsAndDeletesItsOwnFile)
 TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
 {
     // Lists what has a gain below 5 dB, or none.
-    presets.presetFilter = [] (const Values& values)
+    const auto isQuiet = [] (const Values& values)
     { return ! values.contains (probeId::gain) || values.at (probeId::gain) < 5.0f; };
+    presets.presetFilter = { { probeId::gain }, isQuiet };
 
     const auto saveWithGain = [&] (const juce::String& name, float gainDb)
     {
@@ -266,6 +289,13 @@ TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
     write ("D", withGain (4.0f));
     EXPECT_EQ (opened.during (listing).joinIntoString (","), "D.xml");
     EXPECT_EQ (list, "Init,Clean,D");
+
+    // Two names for one file, as a link gives it.
+    const auto d = presets.userFolder.getChildFile ("D.xml");
+    ASSERT_EQ (link (d.getFullPathName().toRawUTF8(), d.getSiblingFile ("E.xml").getFullPathName().toRawUTF8()), 0);
+    EXPECT_EQ (listed(), "Init,Clean,D,E");
+    EXPECT_EQ (opened.during (listing).joinIntoString (","), "");
+    EXPECT_EQ (list, "Init,Clean,D,E");
 }
 
 TEST_F (Presets, AUserPresetAndItsHookLoadAsOneUndoStepThatSparesTheBypass)

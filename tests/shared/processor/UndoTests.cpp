@@ -1,22 +1,13 @@
 #include "shared/ui/Gesture.h"
+#include "tests/support/Heap.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace test
 {
-namespace
-{
-double heapBytesInUse()
-{
-    const auto info = mallinfo2();
-    return static_cast<double> (info.uordblks + info.hblkhd);
-}
-} // namespace
-
 class UndoHistory : public testing::Test
 {
 protected:
