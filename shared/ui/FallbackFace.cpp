@@ -174,15 +174,19 @@ private:
     std::map<juce::juce_wchar, int> chosen;
 };
 #elif JUCE_LINUX
-/** The given face, which asks fontconfig through JUCE for a face of the system only where one has a character of the
-    text: JUCE 8.0.12 takes the face that fontconfig gives without checking that it gave one. What has no face is drawn
-    as the given face's box. */
+/** The given face, which finds the system's faces for the characters that it lacks as JUCE 7's does: the first face,
+    closest to its weight, that has the character and opens. JUCE 8.0.12's own search asks fontconfig only for the
+    given face's style, which the system's faces seldom share, and so takes a regular weight; and it takes the face
+    that fontconfig gives without checking that it gave one or that the face opens. So this takes the face from JUCE's
+    own list where JUCE lists it, and otherwise passes the text on to JUCE's search only where what that search would
+    take opens. What has no face is drawn as the given face's box. */
 class GuardedFallbackTypeface final : public juce::Typeface
 {
 public:
-    explicit GuardedFallbackTypeface (juce::Typeface::Ptr face)
+    GuardedFallbackTypeface (juce::Typeface::Ptr face, int openTypeWeight)
         : Typeface (face->getName(), face->getStyle()),
-          own (std::move (face))
+          own (std::move (face)),
+          weight (openTypeWeight)
     {
     }
 
@@ -191,15 +195,36 @@ public:
     // Only for the characters that the face lacks, and so never for the suite's own text.
     juce::Typeface::Ptr createSystemFallback (const juce::String& text, const juce::String& language) const override
     {
-        for (const auto character : text)
-            if (systemFaces::anyHas (character))
-                return own->createSystemFallback (text, language);
+        if (! anyHasAFace (text))
+            return nullptr;
 
-        return nullptr;
+        for (const auto& face : systemFaces::inOrderFor (weight))
+        {
+            if (! face.has (text[0]) || ! systemFaces::opens (face))
+                continue;
+
+            if (auto listed = systemFaces::typefaceOf (face))
+                return listed;
+
+            break;
+        }
+
+        return systemFaces::juceSearchOpens (*own, text, language) ? own->createSystemFallback (text, language)
+                                                                   : nullptr;
     }
 
 private:
+    static bool anyHasAFace (const juce::String& text)
+    {
+        for (const auto character : text)
+            if (systemFaces::anyHas (character))
+                return true;
+
+        return false;
+    }
+
     const juce::Typeface::Ptr own;
+    const int weight;
 };
 #endif
 } // namespace
@@ -210,7 +235,7 @@ juce::Typeface::Ptr withSystemFallback (juce::Typeface::Ptr face, [[maybe_unused
 #if JUCE_MAJOR_VERSION < 8 && JUCE_LINUX
     return new FallbackTypeface (std::move (face), data, size, weight);
 #elif JUCE_LINUX
-    return new GuardedFallbackTypeface (std::move (face));
+    return new GuardedFallbackTypeface (std::move (face), weight);
 #else
     return face;
 #endif

@@ -88,7 +88,7 @@ void Knob::restyle()
 {
     if (const auto* look = dynamic_cast<const Look*> (&getLookAndFeel()))
     {
-        valueLabel.setFont (look->fonts->get (fontHeight(), false));
+        valueLabel.setFont (look->fonts->forUserText (fontHeight(), false)); // What is typed may be in any script.
         valueLabel.setColour (juce::Label::textColourId, look->theme.textDim);
         valueLabel.setColour (juce::Label::backgroundWhenEditingColourId, look->theme.bgBottom);
         valueLabel.setColour (juce::Label::textWhenEditingColourId, look->theme.text);

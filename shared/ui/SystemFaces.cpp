@@ -3,6 +3,11 @@
 #include "shared/ui/FallbackFace.h"
 #include "shared/ui/OutlineFace.h"
 
+#if JUCE_MAJOR_VERSION >= 8 && JUCE_LINUX
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 namespace tsq
 {
 namespace
@@ -17,22 +22,82 @@ namespace systemFaces
 {
 namespace
 {
+/** A face as this process has made it. */
+struct Made
+{
+    bool opens = false;
+    juce::Typeface::Ptr typeface;
+};
+
+#if JUCE_MAJOR_VERSION >= 8
+/** The face of the same family and style that JUCE lists itself, if it lists one. */
+juce::Typeface::Ptr listedByJuce (const juce::String& family, const juce::String& style)
+{
+    if (family.isEmpty() || ! juce::Font::findAllTypefaceStyles (family).contains (style))
+        return nullptr;
+
+    return juce::Typeface::createSystemTypefaceFor (juce::Font (juce::FontOptions (family, style, 1.0f)));
+}
+
+/** Asks fontconfig as JUCE 8.0.12's own search asks it for a face of the system for the text. */
+FcPattern* juceSearchFor (const juce::Typeface& lacking, const juce::String& text, const juce::String& language,
+                          bool withFamily)
+{
+    auto* const pattern = FcPatternCreate();
+    const auto utf8 = [] (const juce::String& string) { return reinterpret_cast<const FcChar8*> (string.toRawUTF8()); };
+
+    FcValue style {};
+    style.type = FcTypeString;
+    style.u.s = utf8 (lacking.getStyle());
+    FcPatternAdd (pattern, FC_STYLE, style, FcFalse);
+
+    auto* const characters = FcCharSetCreate();
+
+    for (const auto character : text)
+        FcCharSetAddChar (characters, static_cast<FcChar32> (character));
+
+    FcPatternAddCharSet (pattern, FC_CHARSET, characters);
+    FcCharSetDestroy (characters);
+
+    if (language.isNotEmpty())
+    {
+        auto* const languages = FcLangSetCreate();
+        FcLangSetAdd (languages, utf8 (language));
+        FcPatternAddLangSet (pattern, FC_LANG, languages);
+        FcLangSetDestroy (languages);
+    }
+
+    if (withFamily)
+    {
+        FcValue family {};
+        family.type = FcTypeString;
+        family.u.s = utf8 (lacking.getName());
+        FcPatternAddWeak (pattern, FC_FAMILY, family, FcFalse);
+    }
+
+    return pattern;
+}
+#endif
+
 class Knowledge
 {
 public:
     ~Knowledge()
     {
-#if JUCE_MAJOR_VERSION < 8
         for (auto& [weight, faces] : sorted)
             for (auto& face : faces)
                 FcCharSetDestroy (face.coverage);
-#endif
 
         if (all != nullptr)
             FcCharSetDestroy (all);
 
         if (config != nullptr)
             FcConfigDestroy (config);
+
+#if JUCE_MAJOR_VERSION >= 8
+        if (freeType != nullptr)
+            FT_Done_FreeType (freeType);
+#endif
     }
 
     bool anyHas (juce::juce_wchar character)
@@ -45,7 +110,6 @@ public:
         return FcCharSetHasChar (all, static_cast<FcChar32> (character)) != FcFalse;
     }
 
-#if JUCE_MAJOR_VERSION < 8
     const std::vector<Listed>& inOrderFor (int weight)
     {
         const std::scoped_lock held (lock);
@@ -57,20 +121,37 @@ public:
         return known->second;
     }
 
+    bool opens (const Listed& face)
+    {
+        const std::scoped_lock held (lock);
+        return made (face.file, face.index).opens;
+    }
+
     juce::Typeface::Ptr typefaceOf (const Listed& face)
     {
         const std::scoped_lock held (lock);
-        const auto [known, isNew] = typefaces.try_emplace ({ face.file, face.index });
+        return made (face.file, face.index).typeface;
+    }
 
-        if (isNew)
-        {
-            ++filesRead;
+#if JUCE_MAJOR_VERSION >= 8
+    bool juceSearchOpens (const juce::Typeface& lacking, const juce::String& text, const juce::String& language)
+    {
+        const std::scoped_lock held (lock);
 
-            if ((known->second = outlineFaceIn (face.file.c_str(), face.index)) != nullptr)
-                ++typefacesBuilt;
-        }
+        if (text.isEmpty() || configuration() == nullptr)
+            return false;
 
-        return known->second;
+        const auto first = text[0];
+        const auto withFamily = match (juceSearchFor (lacking, text, language, true), first);
+
+        if (! withFamily.has_value() || ! made (withFamily->file, withFamily->index).opens)
+            return false;
+
+        if (withFamily->hasFirst)
+            return true;
+
+        const auto withoutFamily = match (juceSearchFor (lacking, text, language, false), first);
+        return withoutFamily.has_value() && made (withoutFamily->file, withoutFamily->index).opens;
     }
 #endif
 
@@ -95,7 +176,6 @@ private:
         return found;
     }
 
-#if JUCE_MAJOR_VERSION < 8
     std::vector<Listed> sort (int weight)
     {
         std::vector<Listed> faces;
@@ -138,15 +218,88 @@ private:
         FcPatternDestroy (pattern);
         return faces;
     }
+
+    const Made& made (const std::string& file, int index)
+    {
+        const auto [known, isNew] = madeFaces.try_emplace ({ file, index });
+
+        if (isNew)
+        {
+            ++filesRead;
+
+            if ((known->second = make (file.c_str(), index)).typeface != nullptr)
+                ++typefacesBuilt;
+        }
+
+        return known->second;
+    }
+
+#if JUCE_MAJOR_VERSION >= 8
+    Made make (const char* file, int index)
+    {
+        if (freeType == nullptr && FT_Init_FreeType (&freeType) != 0)
+            freeType = nullptr;
+
+        FT_Face face = nullptr;
+
+        if (freeType == nullptr || FT_New_Face (freeType, file, index, &face) != 0)
+            return {};
+
+        const auto family = juce::String::fromUTF8 (face->family_name),
+                   style = juce::String::fromUTF8 (face->style_name);
+        FT_Done_Face (face);
+        return { true, listedByJuce (family, style) };
+    }
+
+    struct Match
+    {
+        std::string file;
+        int index = 0;
+        bool hasFirst = false;
+    };
+
+    /** The face that fontconfig gives for the search, which this takes and destroys. */
+    std::optional<Match> match (FcPattern* search, juce::juce_wchar first)
+    {
+        FcConfigSubstitute (config, search, FcMatchPattern);
+        FcDefaultSubstitute (search);
+
+        FcResult result {};
+        auto* const found = FcFontMatch (config, search, &result);
+        FcPatternDestroy (search);
+
+        std::optional<Match> given;
+        FcChar8* file = nullptr;
+        int index = 0;
+        FcCharSet* has = nullptr;
+
+        if (found != nullptr && result == FcResultMatch
+            && FcPatternGetString (found, FC_FILE, 0, &file) == FcResultMatch
+            && FcPatternGetInteger (found, FC_INDEX, 0, &index) == FcResultMatch)
+            given = Match { reinterpret_cast<const char*> (file), index,
+                            FcPatternGetCharSet (found, FC_CHARSET, 0, &has) == FcResultMatch
+                                && FcCharSetHasChar (has, static_cast<FcChar32> (first)) != FcFalse };
+
+        if (found != nullptr)
+            FcPatternDestroy (found);
+
+        return given;
+    }
+
+    FT_Library freeType = nullptr;
+#else
+    static Made make (const char* file, int index)
+    {
+        auto typeface = outlineFaceIn (file, index);
+        return { typeface != nullptr, std::move (typeface) };
+    }
 #endif
 
     std::mutex lock;
     FcConfig* config = nullptr;
     FcCharSet* all = nullptr;
-#if JUCE_MAJOR_VERSION < 8
-    std::map<int, std::vector<Listed>> sorted;                            // By weight.
-    std::map<std::pair<std::string, int>, juce::Typeface::Ptr> typefaces; // By file and index.
-#endif
+    std::map<int, std::vector<Listed>> sorted;             // By weight.
+    std::map<std::pair<std::string, int>, Made> madeFaces; // By file and index.
 };
 
 Knowledge& knowledge()
@@ -158,10 +311,17 @@ Knowledge& knowledge()
 
 bool anyHas (juce::juce_wchar character) { return knowledge().anyHas (character); }
 
-#if JUCE_MAJOR_VERSION < 8
 const std::vector<Listed>& inOrderFor (int weight) { return knowledge().inOrderFor (weight); }
 
+bool opens (const Listed& face) { return knowledge().opens (face); }
+
 juce::Typeface::Ptr typefaceOf (const Listed& face) { return knowledge().typefaceOf (face); }
+
+#if JUCE_MAJOR_VERSION >= 8
+bool juceSearchOpens (const juce::Typeface& lacking, const juce::String& text, const juce::String& language)
+{
+    return knowledge().juceSearchOpens (lacking, text, language);
+}
 #endif
 } // namespace systemFaces
 #endif

@@ -412,7 +412,7 @@ TEST_F (Editor, TooltipsAreInTheSuitesFaceAndHoldTheirText)
     EXPECT_EQ (pictureOf (*editor).getPixelAt (corner.x, corner.y), withoutTip.getPixelAt (corner.x, corner.y));
 }
 
-TEST_F (Editor, NamesInAnotherScriptShowInTheHeaderTheSaveDialogAndThePresetMenu)
+TEST_F (Editor, NamesInAnotherScriptShowInTheHeaderTheSaveDialogThePresetMenuAndAKnobsField)
 {
     // The suite's face has no Cyrillic. Drawn as its boxes, two names of as many letters would look alike.
     const juce::String names[] { juce::CharPointer_UTF8 ("Мой звук"), juce::CharPointer_UTF8 ("Лес вода") };
@@ -437,6 +437,16 @@ TEST_F (Editor, NamesInAnotherScriptShowInTheHeaderTheSaveDialogAndThePresetMenu
         }));
     window->triggerButtonClick ("Cancel");
     EXPECT_TRUE (eventually ([&] { return window == nullptr; }));
+
+    auto& field = knob (probeId::gain).valueLabel;
+    field.showEditor();
+    EXPECT_TRUE (differ (
+        [&] (const juce::String& name)
+        {
+            field.getCurrentTextEditor()->setText (name, false);
+            return pictureOf (*field.getCurrentTextEditor());
+        }));
+    field.hideEditor (true);
 
     for (const auto& name : names)
         save (name, "Save");

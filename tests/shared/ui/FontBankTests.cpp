@@ -1,7 +1,11 @@
 #include "shared/ui/FallbackFace.h"
 #include "shared/ui/FontBank.h"
+#include "shared/ui/Knob.h"
+#include "tests/support/Probe.h"
 #include "tests/support/User.h"
 
+#include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace test
@@ -130,6 +134,27 @@ juce::File fontconfigWith (const juce::File& folder, const juce::String& firstFa
     return file;
 }
 
+/** The number of faces that fontconfig lists in the configuration. Where its cache does not hold them yet, it reads
+    the files and writes their cache, as fc-cache would. */
+int facesListedBy (const juce::File& configuration)
+{
+    auto* const config = FcConfigCreate();
+    FcConfigParseAndLoad (config, reinterpret_cast<const FcChar8*> (configuration.getFullPathName().toRawUTF8()),
+                          FcTrue);
+    FcConfigBuildFonts (config);
+    const auto* const faces = FcConfigGetFonts (config, FcSetSystem);
+    const auto listed = faces != nullptr ? faces->nfont : 0;
+    FcConfigDestroy (config);
+    return listed;
+}
+
+/** Cuts the file short where it lies, so that its folder, by which fontconfig knows whether its cache holds, is left
+    as it was. */
+void cutShort (const juce::File& file, int64_t size)
+{
+    std::filesystem::resize_file (file.getFullPathName().toStdString(), static_cast<std::uintmax_t> (size));
+}
+
 /** Runs the check in a new process of this test program that has these variables in its environment, as a host's
     would that was started with them: a process reads the configuration of fontconfig once, with its first font. The
     check gives what it found wrong. */
@@ -159,6 +184,58 @@ void expectInNewProcessWith (const std::map<std::string, juce::String>& environm
             setenv (name.c_str(), value->c_str(), 1);
         else
             unsetenv (name.c_str());
+}
+
+/** What differs where the user's text is not drawn as the suite's boxes. */
+juce::String wrongUnlessDrawnAsTheSuitesBoxes()
+{
+    juce::String wrong;
+    const juce::SharedResourcePointer<tsq::FontBank> fonts;
+    const juce::String name (juce::CharPointer_UTF8 ("Мой звук 日本語"));
+
+    for (const auto isSemiBold : { false, true })
+    {
+        const auto users = fonts->forUserText (30.0f, isSemiBold);
+        const auto boxes = withoutFallback (fonts->get (30.0f, isSemiBold));
+        const auto weight = isSemiBold ? ", semi-bold\n" : "\n";
+
+        if (! samePicture (drawn (users, name), drawn (boxes, name)))
+            wrong << "The name is not drawn as the suite's boxes" << weight;
+
+        if (tsq::textWidth (users, name) != tsq::textWidth (boxes, name))
+            wrong << "The name is not as wide as the suite's boxes" << weight;
+    }
+
+    return wrong;
+}
+
+/** What differs where the word and each of its letters in the user's text are not drawn in the face expected at
+    each weight, or are drawn in the other face. */
+juce::String wrongUnlessDrawnIn (const juce::String& word,
+                                 const std::function<std::pair<juce::Font, juce::Font> (bool)>& expectedAndOther)
+{
+    juce::String wrong;
+    const juce::SharedResourcePointer<tsq::FontBank> fonts;
+    juce::StringArray texts { word };
+
+    for (const auto letter : word)
+        texts.add (juce::String::charToString (letter));
+
+    for (const auto isSemiBold : { false, true })
+    {
+        const auto [expected, other] = expectedAndOther (isSemiBold);
+
+        for (const auto& text : texts)
+        {
+            const auto picture = drawn (fonts->forUserText (30.0f, isSemiBold), text);
+
+            if (! samePicture (picture, drawn (expected, text)) || samePicture (picture, drawn (other, text)))
+                wrong << text << " is not drawn in " << expected.getTypefaceName() << " " << expected.getTypefaceStyle()
+                      << (isSemiBold ? ", semi-bold\n" : "\n");
+        }
+    }
+
+    return wrong;
 }
 } // namespace
 
@@ -209,12 +286,9 @@ TEST (FontBank, AnEditorOpenedAfterTheLastOneClosedDrawsTheUsersTextInTheSameFac
 
 TEST (FontBank, FiftyNewLettersOfOneFaceCostAtMostOneSearchOneReadOfItsFileAndOneTypeface)
 {
-#if JUCE_MAJOR_VERSION >= 8
-    GTEST_SKIP() << "JUCE 8 finds and reads the system's faces itself.";
-#endif
     const juce::SharedResourcePointer<tsq::FontBank> fonts;
     const auto users = fonts->forUserText (30.0f, false);
-    const auto box = drawn (fonts->get (30.0f, false), 0x416);
+    const auto box = drawn (withoutFallback (fonts->get (30.0f, false)), 0x416);
 
     const auto drawAll = [&]
     {
@@ -241,27 +315,9 @@ TEST (FontBank, TheUsersTextIsDrawnInAFaceOfACollectionOtherThanTheFirst)
 {
     const auto check = []
     {
-        juce::String wrong;
-        const juce::SharedResourcePointer<tsq::FontBank> fonts;
         const auto serif = fontOf (dejaVu.getChildFile ("DejaVuSerif.ttf"), 30.0f);
         const auto sans = fontOf (dejaVu.getChildFile ("DejaVuSans.ttf"), 30.0f);
-
-        const juce::String word (juce::CharPointer_UTF8 ("Жизнь"));
-        juce::StringArray texts { word }; // And each of its letters.
-
-        for (const auto letter : word)
-            texts.add (juce::String::charToString (letter));
-
-        for (const auto isSemiBold : { false, true })
-            for (const auto& text : texts)
-            {
-                const auto picture = drawn (fonts->forUserText (30.0f, isSemiBold), text);
-
-                if (! samePicture (picture, drawn (serif, text)) || samePicture (picture, drawn (sans, text)))
-                    wrong << text << " is not drawn in DejaVu Serif, face 1" << (isSemiBold ? ", semi-bold\n" : "\n");
-            }
-
-        return wrong;
+        return wrongUnlessDrawnIn (juce::CharPointer_UTF8 ("Жизнь"), [&] (bool) { return std::pair (serif, sans); });
     };
 
     // As fontconfig gives faces 1 to 3 of Noto's CJK collection in a Korean or Chinese locale. JUCE 7 lists no face of
@@ -277,31 +333,108 @@ TEST (FontBank, TheUsersTextIsDrawnInAFaceOfACollectionOtherThanTheFirst)
                             check);
 }
 
+TEST (FontBank, TheUsersTextInAnotherScriptIsDrawnInTheSystemsFaceOfTheClosestWeight)
+{
+    const auto check = []
+    {
+        const auto regular = fontOf (dejaVu.getChildFile ("DejaVuSans.ttf"), 30.0f);
+        const auto bold = fontOf (dejaVu.getChildFile ("DejaVuSans-Bold.ttf"), 30.0f);
+        return wrongUnlessDrawnIn (juce::CharPointer_UTF8 ("Жизнь"), [&] (bool isSemiBold)
+                                   { return isSemiBold ? std::pair (bold, regular) : std::pair (regular, bold); });
+    };
+
+    // Neither face has the weight asked for: semi-bold is closer to bold, medium to regular.
+    const auto folder = homeFolder().getChildFile ("Faces");
+    folder.createDirectory();
+
+    for (const auto* const name : { "DejaVuSans.ttf", "DejaVuSans-Bold.ttf" })
+        dejaVu.getChildFile (name).copyFileTo (folder.getChildFile (name));
+
+    expectInNewProcessWith ({ { "FONTCONFIG_FILE", fontconfigWith (folder).getFullPathName() },
+                              { "JUCE_FONT_PATH", folder.getFullPathName() } },
+                            check);
+}
+
 TEST (FontBank, WhereTheSystemHasNoFaceTheUsersTextIsDrawnAsTheSuitesBoxes)
+{
+    // JUCE 8.0.12 took the face that fontconfig did not find, and crashed.
+    expectInNewProcessWith ({ { "FONTCONFIG_FILE", fontconfigWith ({}).getFullPathName() } },
+                            wrongUnlessDrawnAsTheSuitesBoxes);
+}
+
+TEST (FontBank, WhereTheSystemHasNoFaceAKnobsFieldTakesTextInAnyScript)
 {
     const auto check = []
     {
         juce::String wrong;
-        const juce::SharedResourcePointer<tsq::FontBank> fonts;
-        const juce::String name (juce::CharPointer_UTF8 ("Мой звук 日本語"));
+        Rig<ProbeProcessor> rig;
+        const auto editor = openEditor (rig);
+        auto& field = find<tsq::Knob> (*editor, probeId::gain).valueLabel;
 
-        for (const auto isSemiBold : { false, true })
+        field.showEditor();
+        auto& typing = *field.getCurrentTextEditor();
+        const auto valueShown = pictureOf (typing);
+
+        for (const auto* const typed : { "Мой", "日本 5" })
         {
-            const auto users = fonts->forUserText (30.0f, isSemiBold);
-            const auto boxes = withoutFallback (fonts->get (30.0f, isSemiBold));
-            const auto weight = isSemiBold ? ", semi-bold\n" : "\n";
+            const juce::String text { juce::CharPointer_UTF8 (typed) };
+            typing.setText (text, false);
 
-            if (! samePicture (drawn (users, name), drawn (boxes, name)))
-                wrong << "The name is not drawn as the suite's boxes" << weight;
-
-            if (tsq::textWidth (users, name) != tsq::textWidth (boxes, name))
-                wrong << "The name is not as wide as the suite's boxes" << weight;
+            if (samePicture (pictureOf (typing), valueShown))
+                wrong << text << " is not drawn\n";
         }
 
+        field.hideEditor (false);
         return wrong;
     };
 
-    // JUCE 8.0.12 took the face that fontconfig did not find, and crashed.
     expectInNewProcessWith ({ { "FONTCONFIG_FILE", fontconfigWith ({}).getFullPathName() } }, check);
+}
+
+TEST (FontBank, WhereAFaceThatFontconfigListsDoesNotOpenTheUsersTextIsDrawnAsTheSuitesBoxes)
+{
+    // Faces cut short after fontconfig read them whole, as by a disk that filled up or an update that stopped halfway.
+    // The collection stands for Noto's CJK faces.
+    const auto single = [] (juce::MemoryBlock& data) { dejaVu.getChildFile ("DejaVuSans.ttf").loadFileAsData (data); };
+    const auto collection = [] (juce::MemoryBlock& data) {
+        data = collectionOf ({ dejaVu.getChildFile ("DejaVuSans.ttf"), dejaVu.getChildFile ("DejaVuSerif.ttf") });
+    };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (juce::MemoryBlock&)> read;
+        const char* fileName;
+        double keptFraction; // Of its length, where keptBytes is 0.
+        int keptBytes;
+    } cases[] {
+        { "a face cut to half", single, "DejaVuSans.ttf", 0.5, 0 },
+        { "a face cut to 1 kB", single, "DejaVuSans.ttf", 0.0, 1024 },
+        { "a collection cut to 1 kB, past its directories", collection, "DejaVu.ttc", 0.0, 1024 },
+        { "a collection cut to a tenth", collection, "DejaVu.ttc", 0.1, 0 },
+        { "a collection cut to half", collection, "DejaVu.ttc", 0.5, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto folder = homeFolder().getChildFile ("Cut").getNonexistentChildFile (c.what, {}, false);
+        folder.createDirectory();
+
+        juce::MemoryBlock data;
+        c.read (data);
+        const auto file = folder.getChildFile (c.fileName);
+        file.replaceWithData (data.getData(), data.getSize());
+
+        const auto configuration = fontconfigWith (folder);
+        const auto listedWhole = facesListedBy (configuration);
+        cutShort (file, c.keptBytes > 0 ? c.keptBytes
+                                        : static_cast<int64_t> (c.keptFraction * static_cast<double> (data.getSize())));
+        ASSERT_GT (listedWhole, 0);
+        ASSERT_EQ (facesListedBy (configuration), listedWhole) << "fontconfig read the file again";
+
+        expectInNewProcessWith ({ { "FONTCONFIG_FILE", configuration.getFullPathName() } },
+                                wrongUnlessDrawnAsTheSuitesBoxes);
+    }
 }
 } // namespace test
