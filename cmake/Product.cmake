@@ -48,4 +48,8 @@ function(tsq_add_product)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/PluginEntry.cpp.in PluginEntry.cpp @ONLY)
     target_sources(${folder}_plugin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/PluginEntry.cpp)
     target_link_libraries(${folder}_plugin PRIVATE ${folder})
+
+    # A bundle exports its format's entry points alone: what the archives linked into it define, a library's code as
+    # ours, stays inside, so that no other module in the host is handed it or hands it its own.
+    target_link_options(${folder}_plugin INTERFACE $<$<NOT:$<PLATFORM_ID:Darwin>>:LINKER:--exclude-libs,ALL>)
 endfunction()

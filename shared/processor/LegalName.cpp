@@ -1,5 +1,7 @@
 #include "shared/processor/LegalName.h"
 
+#include <utf8proc.h>
+
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 #include <unistd.h>
 #endif
@@ -26,25 +28,6 @@ int maxNameBytesIn (juce::File folder)
 
     return static_cast<int> (max);
 }
-
-/** Whether the character belongs to the one before it: a combining mark, as names in the commoner scripts hold them, a
-    joiner, a variation selector or an emoji's skin tone. */
-bool joinsThePrevious (juce::juce_wchar c)
-{
-    constexpr std::pair<juce::juce_wchar, juce::juce_wchar> ranges[] {
-        { 0x0300, 0x036f }, { 0x0483, 0x0489 },                                             // Latin, Greek, Cyrillic
-        { 0x0591, 0x05bd }, { 0x05bf, 0x05c7 },                                             // Hebrew
-        { 0x0610, 0x061a }, { 0x064b, 0x065f }, { 0x0670, 0x0670 },                         // Arabic
-        { 0x0900, 0x0903 }, { 0x093a, 0x094f }, { 0x0951, 0x0957 },   { 0x0962, 0x0963 },   // Devanagari
-        { 0x0e31, 0x0e31 }, { 0x0e34, 0x0e3a }, { 0x0e47, 0x0e4e },                         // Thai
-        { 0x3099, 0x309a },                                                                 // Kana
-        { 0x1ab0, 0x1aff }, { 0x1dc0, 0x1dff }, { 0x20d0, 0x20ff },   { 0xfe20, 0xfe2f },   // For any script
-        { 0x200c, 0x200d }, { 0xfe00, 0xfe0f }, { 0xe0100, 0xe01ef }, { 0x1f3fb, 0x1f3ff }, // Joiners, selectors, tones
-    };
-
-    return std::any_of (std::begin (ranges), std::end (ranges),
-                        [c] (const auto& range) { return c >= range.first && c <= range.second; });
-}
 } // namespace
 
 juce::String cutToBytes (const juce::String& name, int maxBytes)
@@ -52,20 +35,30 @@ juce::String cutToBytes (const juce::String& name, int maxBytes)
     if (static_cast<int> (name.getNumBytesAsUTF8()) <= maxBytes)
         return name;
 
-    int cut = 0, numBytes = 0;
+    const auto bytesFor = [] (juce::juce_wchar c)
+    { return static_cast<int> (juce::CharPointer_UTF8::getBytesRequiredFor (c)); };
 
-    // The characters before the index take numBytes; the name as a whole takes more than maxBytes.
-    for (auto [next, index] = std::pair (name.getCharPointer(), 0); numBytes <= maxBytes; ++index)
+    // Extended grapheme clusters, by the rules of the library's version of Unicode. The state carries what the rules
+    // for flags and emoji sequences need to know of the characters before a pair.
+    utf8proc_int32_t state = 0;
+    auto cut = name.getCharPointer(), next = cut;
+    auto previous = next.getAndAdvance();
+    auto numBytes = bytesFor (previous);
+
+    // The characters before next take numBytes; the name as a whole takes more than maxBytes.
+    while (numBytes <= maxBytes)
     {
+        const auto here = next;
         const auto c = next.getAndAdvance();
 
-        if (! joinsThePrevious (c))
-            cut = index;
+        if (utf8proc_grapheme_break_stateful (previous, c, &state))
+            cut = here;
 
-        numBytes += static_cast<int> (juce::CharPointer_UTF8::getBytesRequiredFor (c));
+        previous = c;
+        numBytes += bytesFor (c);
     }
 
-    return name.substring (0, cut);
+    return { name.getCharPointer(), cut };
 }
 
 juce::String legalFileName (const juce::File& folder, const juce::String& typedName, const juce::String& ending)

@@ -6,10 +6,11 @@ namespace tsq
 {
 /** The typed name without the characters that file names may not hold, trimmed, and cut between two characters to
     what the folder's file system holds with the ending, and with no more bytes than most file systems hold, so that
-    the file can be copied elsewhere. A mark is never cut from the character that it belongs to. */
+    the file can be copied elsewhere. */
 juce::String legalFileName (const juce::File& folder, const juce::String& typedName, const juce::String& ending);
 
-/** The longest start of the name that takes no more bytes of UTF-8 than given and ends before a character of its own,
-    not before a mark of the last one. */
+/** The longest start of the name that takes no more bytes of UTF-8 than given and ends between two characters as
+    Unicode counts them (extended grapheme clusters): no mark is cut from its letter, nor a jamo from its syllable, and
+    no flag or joined emoji is broken. */
 juce::String cutToBytes (const juce::String& name, int maxBytes);
 } // namespace tsq

@@ -394,7 +394,7 @@ TEST_F (Presets, ALongNameIsCutBetweenCharactersToWhatTheFileSystemHolds)
     const auto times = [] (int count, const char* utf8)
     { return juce::String::repeatedString (juce::CharPointer_UTF8 (utf8), count); };
 
-    const std::tuple<const char*, juce::String, juce::String> cases[] {
+    std::vector<std::tuple<juce::String, juce::String, juce::String>> cases {
         { "Han, 240 bytes", times (80, "漢"), times (80, "漢") },
         { "Han, 252 bytes", times (84, "漢"), times (83, "漢") },
         { "euro signs, 300 bytes", times (100, "€"), times (83, "€") },
@@ -407,6 +407,25 @@ TEST_F (Presets, ALongNameIsCutBetweenCharactersToWhatTheFileSystemHolds)
         { "thumbs with their skin tones", "aaaaa" + times (31, "👍🏽"), "aaaaa" + times (30, "👍🏽") },
         { "a space at the cut", times (250, "a") + " b", times (250, "a") },
     };
+
+    // Characters of several code points, twice at the end of a name that just fits, or takes one byte more.
+    const std::pair<const char*, const char*> characters[] {
+        { "Bengali letters with a vowel sign", "কি" },
+        { "Tamil letters with a vowel sign", "கொ" },
+        { "flags of two regional indicators", "🇫🇷" },
+        { "families of three joined by zero-width joiners", "\U0001F468\u200D\U0001F469\u200D\U0001F467" },
+        { "flags of tags", "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F" },
+        { "syllables of conjoining jamo", "\u1112\u1161\u11AB" },
+    };
+
+    for (const auto& [what, character] : characters)
+    {
+        const auto room = 251 - 2 * static_cast<int> (std::strlen (character));
+        cases.emplace_back (juce::String (what) + " at the bound", times (room, "a") + times (2, character),
+                            times (room, "a") + times (2, character));
+        cases.emplace_back (juce::String (what) + " across the bound", times (room + 1, "a") + times (2, character),
+                            times (room + 1, "a") + times (1, character));
+    }
 
     for (const auto& [what, typed, name] : cases)
     {
