@@ -11,9 +11,8 @@ namespace tsq
 namespace
 {
 constexpr long usualMaxNameBytes = 255;
+} // namespace
 
-/** What the file system gives a file's name in the folder, in bytes of UTF-8, asked of the nearest folder that exists,
-    since a plug-in's presets folder is made with its first preset. */
 int maxNameBytesIn (juce::File folder)
 {
     auto max = usualMaxNameBytes;
@@ -28,7 +27,6 @@ int maxNameBytesIn (juce::File folder)
 
     return static_cast<int> (max);
 }
-} // namespace
 
 juce::String cutToBytes (const juce::String& name, int maxBytes)
 {

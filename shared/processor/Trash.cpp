@@ -20,7 +20,6 @@ namespace tsq::trash
 {
 namespace
 {
-constexpr long usualMaxNameBytes = 255;
 constexpr auto recordEnding = ".trashinfo";
 
 /** The system's words for the error, as JUCE gives them for its own failures, so that one table turns both into a
@@ -80,13 +79,6 @@ juce::String recordOf (const juce::File& file)
 {
     return "[Trash Info]\nPath=" + percentEncoded (file.getFullPathName())
            + "\nDeletionDate=" + juce::Time::getCurrentTime().formatted ("%Y-%m-%dT%H:%M:%S") + "\n";
-}
-
-/** What the file system that holds the folder gives a file's name, in bytes, bounded as a preset's name is. */
-int maxNameBytesIn (const juce::File& folder)
-{
-    const auto reported = pathconf (folder.getFullPathName().toRawUTF8(), _PC_NAME_MAX);
-    return static_cast<int> (reported > 0 ? std::min (reported, usualMaxNameBytes) : usualMaxNameBytes);
 }
 
 /** The file's name, or for a later copy "Name (2).xml" and so on, cut where need be so that the name of its record
