@@ -1,7 +1,7 @@
 // pictures [--all] [--zoom=<percent>] <folder>: draws each plug-in's editor with signal running; with --all, every
 // theme and page, each with the tooltip of the zoom button showing; with --zoom, at that size of the window.
 
-#include "shared/processor/ValueText.h"
+#include "shared/processor/NumberText.h"
 #include "tests/support/Product.h"
 
 namespace
@@ -51,8 +51,9 @@ int main (int argc, char** argv)
     auto arguments = argumentsOf (argc, argv);
     const auto drawAll = arguments.removeOptionIfFound ("--all");
     const auto zoomText = arguments.removeValueForOption ("--zoom");
-    const auto zoom =
-        zoomText.isEmpty() ? 1.0f : static_cast<float> (tsq::readNumber (zoomText).value_or (0.0) / 100.0);
+    const auto zoom = zoomText.isEmpty()
+                          ? 1.0f
+                          : static_cast<float> (tsq::readTypedNumber (zoomText.toStdString()).value_or (0.0) / 100.0);
 
     if (arguments.size() != 1 || ! (zoom > 0.0f))
     {

@@ -1,8 +1,8 @@
 #include "plugins/amp/State.h"
 
 #include "plugins/amp/Parameters.h"
+#include "shared/processor/NumberText.h"
 #include "shared/processor/StateXml.h"
-#include "shared/processor/ValueText.h"
 
 namespace amp
 {
@@ -27,7 +27,7 @@ bool hasGateSwitch (const juce::XmlElement& root) { return lastEntryFor (root, i
 double rateIn (const juce::ValueTree& state)
 {
     const auto rate = state.getProperty (irRate, UserIR::defaultRate);
-    return rate.isString() ? tsq::readNumber (rate.toString()).value_or (UserIR::defaultRate)
+    return rate.isString() ? tsq::readStoredNumber (rate.toString().toStdString()).value_or (UserIR::defaultRate)
                            : static_cast<double> (rate);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "shared/processor/ParameterHelpers.h"
 
+#include "shared/processor/NumberText.h"
+
 namespace tsq
 {
 namespace
@@ -18,7 +20,7 @@ bool switchFromText (const juce::String& text)
         if (word == TRANS (off))
             return false;
 
-    return std::trunc (readNumber (text).value_or (0.0)) != 0.0;
+    return std::trunc (readTypedNumber (text.toStdString()).value_or (0.0)) != 0.0;
 }
 } // namespace
 

@@ -194,7 +194,7 @@ juce::Result PresetManager::saveUserPreset (const juce::String& typedName)
 
     // Held until the name is set, so that a restore never comes between the state and the name that it is given.
     const juce::ScopedLock held (lock);
-    const auto xml = apvts.copyState().createXml();
+    const auto xml = tsq::stateXml::toXml (apvts.copyState());
     const auto written = xml != nullptr ? tsq::userFiles::replaceText (fileFor (name), xml->toString(),
                                                                        tsq::userFiles::Temporary::visible)
                                         : juce::Result::fail ("The settings could not be written as XML.");

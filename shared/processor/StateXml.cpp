@@ -1,6 +1,6 @@
 #include "shared/processor/StateXml.h"
 
-#include "shared/processor/ValueText.h"
+#include "shared/processor/NumberText.h"
 
 namespace tsq::stateXml
 {
@@ -177,20 +177,48 @@ void dropText (juce::XmlElement& element)
 
 bool isParameter (const juce::XmlElement& element) { return element.getTagName().equalsIgnoreCase (parameterTag); }
 
-/** Nothing where the value is not finite as a float, which no parameter can take. */
-std::optional<float> numberIn (const juce::XmlElement& entry)
+/** Nothing where the value is not wholly a number, or not finite as a float, which no parameter can take. */
+std::optional<double> numberIn (const juce::XmlElement& entry)
 {
-    const auto value = readNumber (entry.getStringAttribute (valueAttribute));
+    const auto value = readStoredNumber (entry.getStringAttribute (valueAttribute).toStdString());
 
     if (! value.has_value() || ! std::isfinite (static_cast<float> (*value)))
         return std::nullopt;
 
-    return static_cast<float> (*value);
+    return value;
 }
 
-/** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, so the
-    damage goes from all of them. */
-bool hasDamagedValue (const juce::XmlElement& child) { return ! numberIn (child).has_value(); }
+/** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, with
+    JUCE's own reader, which no exponent may reach. So a child with a damaged value goes, and every other value is
+    written again in the suite's own form. */
+bool keepsItsValueInOurForm (juce::XmlElement& child)
+{
+    if (! child.hasAttribute (valueAttribute))
+        return true;
+
+    const auto value = numberIn (child);
+
+    if (value.has_value())
+        child.setAttribute (valueAttribute, writeNumber (*value).c_str());
+
+    return value.has_value();
+}
+
+/** JUCE writes a tree's doubles in the process's C++ locale, which may hold a decimal comma. */
+void writeNumbersOf (const juce::ValueTree& tree, juce::XmlElement& xml)
+{
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        if (const auto name = tree.getPropertyName (i); tree[name].isDouble())
+            xml.setAttribute (name, writeNumber (static_cast<double> (tree[name])).c_str());
+
+    auto* child = xml.getFirstChildElement();
+
+    for (const auto& subtree : tree)
+    {
+        writeNumbersOf (subtree, *child);
+        child = child->getNextElement();
+    }
+}
 
 std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 {
@@ -201,7 +229,7 @@ std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 
     root->setTagName (rootTag);
     dropTextAndBinary (*root);
-    removeChildrenIf (*root, hasDamagedValue);
+    removeChildrenIf (*root, [] (auto& child) { return ! keepsItsValueInOurForm (child); });
 
     for (auto* child : root->getChildIterator())
         if (isParameter (*child))
@@ -239,9 +267,20 @@ std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInByt
 
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file) { return fromText (file.loadFileAsString()); }
 
+std::unique_ptr<juce::XmlElement> toXml (const juce::ValueTree& tree)
+{
+    auto xml = tree.createXml();
+
+    if (xml != nullptr)
+        writeNumbersOf (tree, *xml);
+
+    return xml;
+}
+
 float valueOf (const juce::XmlElement& entry, float fallback)
 {
-    return entry.hasAttribute (valueAttribute) ? numberIn (entry).value_or (fallback) : fallback;
+    const auto value = entry.hasAttribute (valueAttribute) ? numberIn (entry) : std::nullopt;
+    return value.has_value() ? static_cast<float> (*value) : fallback;
 }
 
 void setValue (juce::XmlElement& root, const juce::String& id, float value)
@@ -250,7 +289,7 @@ void setValue (juce::XmlElement& root, const juce::String& id, float value)
 
     auto* entry = root.createNewChildElement (parameterTag);
     entry->setAttribute (idAttribute, id);
-    entry->setAttribute (valueAttribute, static_cast<double> (value));
+    entry->setAttribute (valueAttribute, writeNumber (value).c_str());
 }
 
 void complete (juce::XmlElement& root, const juce::AudioProcessor& processor)

@@ -16,7 +16,8 @@ inline constexpr int maxTags = 1024;
 inline constexpr int maxAttributes = 2048;
 
 // Both give null for anything that is not one whole parameter document, such as one cut short. Otherwise the tags have
-// their proper case, and text nodes, binary attributes and children of the root with a damaged value are gone.
+// their proper case, and text nodes, binary attributes and children of the root with a damaged value are gone; every
+// other value of a child of the root is written again in the suite's own form.
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
 
@@ -24,6 +25,9 @@ std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
     they claim. One pass over the attributes, however many an element has, and a walk to each binary one, of which
     the suite writes none. */
 void dropTextAndBinary (juce::XmlElement& root);
+
+/** The tree as XML, its numbers written in the suite's own form, for a state or a preset file. */
+std::unique_ptr<juce::XmlElement> toXml (const juce::ValueTree& tree);
 
 /** An entry's "value" read as a number, or `fallback` where it has none or where it is damaged. */
 float valueOf (const juce::XmlElement& entry, float fallback);

@@ -1,9 +1,9 @@
 #include "shared/processor/TessaroProcessor.h"
 
 #include "shared/dsp/Numeric.h"
+#include "shared/processor/NumberText.h"
 #include "shared/processor/StateXml.h"
 #include "shared/processor/UserFiles.h"
-#include "shared/processor/ValueText.h"
 
 namespace
 {
@@ -19,7 +19,8 @@ float limitedZoom (double zoom)
 
 float readPreferredZoom()
 {
-    const auto zoom = tsq::readNumber (TessaroProcessor::getZoomFile().loadFileAsString()).value_or (0.0);
+    const auto zoom =
+        tsq::readStoredNumber (TessaroProcessor::getZoomFile().loadFileAsString().toStdString()).value_or (0.0);
     return zoom > 0.0 ? limitedZoom (zoom) : 1.0f;
 }
 
@@ -143,10 +144,10 @@ void TessaroProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const juce::ScopedLock held (stateLock);
 
-    if (const auto state = apvts.copyState().createXml())
+    if (const auto state = tsq::stateXml::toXml (apvts.copyState()))
     {
         state->setAttribute (presetNameAttribute, presets.getCurrentName());
-        state->setAttribute (zoomAttribute, static_cast<double> (uiZoom.load()));
+        state->setAttribute (zoomAttribute, tsq::writeNumber (uiZoom.load()).c_str());
         copyXmlToBinary (*state, destData);
     }
 }
@@ -173,7 +174,7 @@ void TessaroProcessor::restoreSessionAttributes (juce::XmlElement& state)
     presets.setCurrentName (state.getStringAttribute (presetNameAttribute));
 
     if (state.hasAttribute (zoomAttribute))
-        if (const auto zoom = tsq::readNumber (state.getStringAttribute (zoomAttribute)))
+        if (const auto zoom = tsq::readStoredNumber (state.getStringAttribute (zoomAttribute).toStdString()))
             uiZoom = limitedZoom (*zoom);
 
     for (const auto* name : { presetNameAttribute, zoomAttribute, retiredScaleAttribute })
@@ -193,6 +194,6 @@ juce::File TessaroProcessor::getZoomFile() { return tsq::userFiles::suiteFolder(
 void TessaroProcessor::savePreferredZoom (float zoom)
 {
     // A preference that cannot be written is not worth a message.
-    std::ignore =
-        tsq::userFiles::replaceText (getZoomFile(), juce::String (zoom, 3), tsq::userFiles::Temporary::hidden);
+    std::ignore = tsq::userFiles::replaceText (getZoomFile(), tsq::writeNumber (zoom, 3).c_str(),
+                                               tsq::userFiles::Temporary::hidden);
 }

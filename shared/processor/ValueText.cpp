@@ -1,8 +1,7 @@
 #include "shared/processor/ValueText.h"
 
 #include "shared/dsp/Numeric.h"
-
-#include <charconv>
+#include "shared/processor/NumberText.h"
 
 namespace tsq
 {
@@ -40,38 +39,13 @@ juce::String textPct (float percent) { return whole (percent) + " %"; }
 
 juce::String textRatio (float ratio) { return juce::String (ratio, 1) + " : 1"; }
 
-std::optional<double> readNumber (const juce::String& text)
-{
-    const auto start = text.trimStart();
-    std::string_view rest (start.toRawUTF8(), start.getNumBytesAsUTF8());
-
-    // std::from_chars takes no '+', and a '-' only before the digits; a second sign begins no number.
-    const auto isNegative = rest.starts_with ('-');
-
-    if (isNegative || rest.starts_with ('+'))
-        rest.remove_prefix (1);
-
-    if (rest.starts_with ('-'))
-        return 0.0;
-
-    auto value = 0.0;
-    const auto read = std::from_chars (rest.data(), rest.data() + rest.size(), value);
-
-    if (read.ec == std::errc::invalid_argument)
-        return 0.0;
-
-    if (read.ec != std::errc() || ! std::isfinite (value))
-        return std::nullopt;
-
-    return isNegative ? -value : value;
-}
-
 float parseValue (const juce::String& text)
 {
     const auto typed = text.trim().toLowerCase().replaceCharacter (',', '.');
     const auto unit = typed.trimCharactersAtStart ("+-0123456789. ");
     const auto isThousands = unit.startsWith ("k") || (unit.startsWith ("s") && ! unit.startsWith ("st"));
 
-    return finiteOrZero (static_cast<float> (readNumber (typed).value_or (0.0) * (isThousands ? 1000.0 : 1.0)));
+    return finiteOrZero (
+        static_cast<float> (readTypedNumber (typed.toStdString()).value_or (0.0) * (isThousands ? 1000.0 : 1.0)));
 }
 } // namespace tsq

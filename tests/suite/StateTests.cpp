@@ -1,5 +1,6 @@
 #include "shared/processor/StateXml.h"
 #include "tests/suite/EveryProduct.h"
+#include "tests/support/DecimalComma.h"
 
 #include <fstream>
 #include <thread>
@@ -65,6 +66,35 @@ TEST_P (EveryProduct, StateCarriesEveryParameterThePresetNameAndTheZoom)
     EXPECT_EQ (copy->base().presets.getCurrentName(), "Mine");
     EXPECT_EQ (copy->base().uiZoom, 1.25f);
     EXPECT_FALSE (copy->base().history.canUndo());
+}
+
+TEST_P (EveryProduct, AStateAndAPresetSavedWhereTheLocaleHasADecimalCommaReadBackExactly)
+{
+    juce::Random random (12);
+    const auto original = product.open(), copy = product.open();
+    randomise (*original, random);
+    original->base().uiZoom = 1.25f;
+    const auto expected = original->save();
+
+    juce::MemoryBlock state;
+    Values fromState, fromPreset;
+    {
+        const DecimalComma comma;
+        state = original->save();
+        original->base().presets.saveUserPreset ("Mine");
+
+        copy->restore (state);
+        fromState = copy->allValues();
+        EXPECT_EQ (copy->base().uiZoom, 1.25f);
+
+        copy->base().presets.apply ({}); // Defaults, but for the bypass, which presets leave alone.
+        copy->base().presets.loadPreset ("Mine");
+        fromPreset = copy->allValues();
+    }
+
+    EXPECT_TRUE (state == expected);
+    EXPECT_EQ (fromState, original->allValues());
+    EXPECT_EQ (fromPreset, original->allValues());
 }
 
 TEST_P (EveryProduct, AFactoryPresetLoadedAgainAfterUndoAndRedoMakesNoStep)
@@ -226,34 +256,48 @@ TEST_P (EveryProduct, AStateWithTooManyAttributesChangesNothing)
     }
 }
 
-TEST_P (EveryProduct, DamagedValuesInAStateOrPresetCountAsAbsent)
+TEST_P (EveryProduct, DamagedValuesInAStateOrPresetCountAsAbsentAndNoExponentOverflows)
 {
     const auto defaults = product.open()->allValues();
 
-    for (const auto* text : { "nan", "inf", "-inf", "1e300", "3e299999952316284", "-1e-99999999999" })
+    // Each value in turn for every parameter, in a state and in a preset. The parameter tree reads every child that
+    // has a parameter's ID, whatever its tag, so each child also comes as another tag.
+    const auto documentWith = [&] (const char* text)
     {
-        SCOPED_TRACE (text);
         juce::String xml ("<Parameters>");
 
-        // The parameter tree reads every child that has a parameter's ID, whatever its tag.
         for (const auto& entry : defaults)
             for (const auto* tag : { "PARAM", "Other" })
                 xml << "<" << tag << " id='" << entry.first << "' value='" << text << "'/>";
 
-        xml << "</Parameters>";
-        const auto host = product.open (product.busy);
-        host->restore (stateBlockOf (xml));
+        return xml + "</Parameters>";
+    };
 
-        expectSameValues (*host, defaults);
+    const auto expectValuesAfter = [&] (const char* text, const Values& expected)
+    {
+        SCOPED_TRACE (text);
+        const auto host = product.open (product.busy);
+        host->restore (stateBlockOf (documentWith (text)));
+        expectSameValues (*host, expected);
         EXPECT_GT (rmsDb (host->play (noise (-18.0, 8000))), -60.0);
 
         auto& presets = host->base().presets;
         host->restore (product.open (product.busy)->save());
-        ASSERT_TRUE (presets.userFolder.getChildFile ("Damaged.xml").create()
-                     && presets.userFolder.getChildFile ("Damaged.xml").replaceWithText (xml));
+        const auto file = presets.userFolder.getChildFile ("Damaged.xml");
+        ASSERT_TRUE (file.create() && file.replaceWithText (documentWith (text)));
         presets.loadPreset ("Damaged");
-        expectSameValues (*host, defaults);
-    }
+        expectSameValues (*host, expected);
+    };
+
+    for (const auto* damaged : { "nan", "inf", "-inf", "1e300", "3e299999952316284", "-1e-99999999999", "abc", "",
+                                 "0x1p3", "+-1", "0,5", "1.5x" })
+        expectValuesAfter (damaged, defaults);
+
+    const auto zeros = product.open (product.busy);
+    zeros->restore (stateBlockOf (documentWith ("0")));
+
+    for (const auto* zero : { "0e99999999999", "-0.0e-99999999999", "0e+2147483648" })
+        expectValuesAfter (zero, zeros->allValues());
 }
 
 TEST_P (EveryProduct, SavesAndRestoresOnAnotherThreadWhileAudioAndTheEditorRun)

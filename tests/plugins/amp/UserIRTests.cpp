@@ -1,4 +1,5 @@
 #include "plugins/amp/PluginProcessor.h"
+#include "tests/support/DecimalComma.h"
 #include "tests/support/Files.h"
 #include "tests/support/User.h"
 
@@ -133,6 +134,18 @@ TEST_F (KyrrelUserIR, AProjectPlaysItWithoutTheFile)
     EXPECT_TRUE (eventually ([&] { return notchDb (reopened) < -50.0; }));
 }
 
+TEST_F (KyrrelUserIR, AProjectKeepsItsRateWhereTheLocaleHasADecimalComma)
+{
+    ASSERT_EQ (processor.loadIR (wavFile ("comb", impulse (400), 44100)), "");
+    Rig<KyrrelAudioProcessor> reopened;
+    {
+        const DecimalComma comma;
+        reopened.restore (rig.save());
+    }
+
+    EXPECT_EQ (reopened.processor.getUserIR().rate, 44100.0);
+}
+
 TEST_F (KyrrelUserIR, AProjectKeepsItWhateverItsFoldersAreCalled)
 {
     // Far more '=' in its path than a state may have attributes.
@@ -188,6 +201,8 @@ TEST_F (KyrrelUserIR, DamagedStoredDataIsMadeHarmless)
                                            { "irRate='nan'", 48000.0 },
                                            { "irRate='inf'", 48000.0 },
                                            { "irRate='3e299999952316284'", 48000.0 },
+                                           { "irRate=''", 48000.0 },
+                                           { "irRate='abc'", 48000.0 },
                                            { "irRate='4000'", 8000.0 },
                                            { "irRate='1e6'", 768000.0 } })
         EXPECT_EQ (restored (attribute).rate, rate) << attribute;

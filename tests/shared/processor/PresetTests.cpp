@@ -280,7 +280,7 @@ TEST_F (Presets, AFilteredListingParsesOnlyFilesThatAreNewOrChanged)
     // Written over in place, as long as before, and given back its time.
     const auto b = presets.userFolder.getChildFile ("B.xml");
     const auto size = b.getSize();
-    writeOverKeepingTheTime (b, b.loadFileAsString().replace ("\"2.0", "\"8.0"));
+    writeOverKeepingTheTime (b, b.loadFileAsString().replace ("value=\"2\"", "value=\"8\""));
     ASSERT_EQ (b.getSize(), size);
     EXPECT_EQ (opened.during (listing).joinIntoString (","), "B.xml");
     EXPECT_EQ (list, "Init,Clean,A");

@@ -1,5 +1,6 @@
 #include "shared/processor/StateXml.h"
 #include "tests/main/RealTimeWatch.h"
+#include "tests/support/DecimalComma.h"
 #include "tests/support/Files.h"
 #include "tests/support/Probe.h"
 #include "tests/support/Rig.h"
@@ -146,9 +147,11 @@ TEST (State, TextNodesAndBinaryAttributesGoInOnePassHoweverManyAttributesATagHas
 
 TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
 {
-    const std::pair<const char*, float> files[] { { "1.250", 1.25f }, { "5", 2.0f },           { "0.3", 0.6f },
-                                                  { "-1", 1.0f },     { "big", 1.0f },         { "nan", 1.0f },
-                                                  { "inf", 1.0f },    { "1e9999999999", 1.0f } };
+    const std::pair<const char*, float> files[] {
+        { "1.250", 1.25f }, { "5", 2.0f },    { "0.3", 0.6f }, { "-1", 1.0f },
+        { "big", 1.0f },    { "nan", 1.0f },  { "inf", 1.0f }, { "1e9999999999", 1.0f },
+        { "1.5\n", 1.5f },  { "1.5x", 1.0f }, { "1,5", 1.0f }
+    };
 
     for (const auto& [text, expected] : files)
     {
@@ -157,11 +160,10 @@ TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
     }
 
     const std::pair<const char*, float> states[] {
-        { "uiZoom='3.5'", 2.0f },
-        { "uiZoom='0.1'", 0.6f },
-        { "uiZoom='nan'", 1.5f },
-        { "uiZoom='1e9999999999'", 1.5f },
-        { "", 1.5f },
+        { "uiZoom='3.5'", 2.0f },  { "uiZoom='0.1'", 0.6f },
+        { "uiZoom='nan'", 1.5f },  { "uiZoom='1e9999999999'", 1.5f },
+        { "uiZoom='abc'", 1.5f },  { "uiZoom=''", 1.5f },
+        { "uiZoom='1,25'", 1.5f }, { "", 1.5f },
     };
 
     for (const auto& [attribute, expected] : states)
@@ -171,6 +173,14 @@ TEST (Zoom, ComesFromTheFileThenFromTheStateAndStaysInRange)
         rig.restore (stateBlockOf (juce::String ("<Parameters ") + attribute + "/>"));
         EXPECT_EQ (rig.processor.uiZoom, expected) << attribute;
     }
+}
+
+TEST (Zoom, IsWrittenWithAPointWhereTheLocaleHasADecimalComma)
+{
+    const DecimalComma comma;
+    TessaroProcessor::savePreferredZoom (1.25f);
+    EXPECT_EQ (TessaroProcessor::getZoomFile().loadFileAsString(), "1.250");
+    EXPECT_EQ (ProbeProcessor().uiZoom, 1.25f);
 }
 
 TEST (Zoom, AFailedWriteLeavesTheOldFile)
