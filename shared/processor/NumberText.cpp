@@ -1,6 +1,7 @@
 #include "shared/processor/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -81,11 +82,36 @@ Scanned scan (std::string_view text)
 
 /** The C library's reader, in the C locale whatever the process has set, since the floating-point `std::from_chars`
     is missing from some standard libraries. It rounds correctly and takes exponents of any length. */
-double convert (std::string_view number)
+double convertInCLocale (std::string_view number)
 {
     static const auto cLocale = newlocale (LC_ALL_MASK, "C", static_cast<locale_t> (nullptr));
-    const std::string terminated (number);
-    return strtod_l (terminated.c_str(), nullptr, cLocale);
+
+    // The reader wants its text ended by a zero; most numbers are short enough to be copied without allocating.
+    if (std::array<char, 64> terminated {}; number.size() < terminated.size())
+    {
+        std::copy (number.begin(), number.end(), terminated.begin());
+        return strtod_l (terminated.data(), nullptr, cLocale);
+    }
+
+    return strtod_l (std::string (number).c_str(), nullptr, cLocale);
+}
+
+/** The number's value, rounded correctly. Where the standard library has the floating-point `std::from_chars`, it
+    reads what it can, being the quicker, and the C library what lies beyond a double's range or reaches below its
+    normal numbers, so that both give the same everywhere. */
+double convert (std::string_view number)
+{
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto unsigned_ = number.starts_with ('+') ? number.substr (1) : number;
+    double value = 0.0;
+
+    if (const auto read = std::from_chars (unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+        read.ec == std::errc() && read.ptr == unsigned_.data() + unsigned_.size()
+        && (std::isnormal (value) || value == 0.0))
+        return value;
+#endif
+
+    return convertInCLocale (number);
 }
 
 /** Nothing for a number that overflows, or that is not 0 and rounds to it. */

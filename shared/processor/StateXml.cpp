@@ -177,10 +177,13 @@ void dropText (juce::XmlElement& element)
 
 bool isParameter (const juce::XmlElement& element) { return element.getTagName().equalsIgnoreCase (parameterTag); }
 
+/** An attribute's text as JUCE holds it, in UTF-8, without a copy. */
+std::string_view viewOf (const juce::String& text) { return text.toRawUTF8(); }
+
 /** Nothing where the value is not wholly a number, or not finite as a float, which no parameter can take. */
-std::optional<double> numberIn (const juce::XmlElement& entry)
+std::optional<double> numberIn (const juce::String& text)
 {
-    const auto value = readStoredNumber (entry.getStringAttribute (valueAttribute).toStdString());
+    const auto value = readStoredNumber (viewOf (text));
 
     if (! value.has_value() || ! std::isfinite (static_cast<float> (*value)))
         return std::nullopt;
@@ -190,18 +193,22 @@ std::optional<double> numberIn (const juce::XmlElement& entry)
 
 /** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, with
     JUCE's own reader, which no exponent may reach. So a child with a damaged value goes, and every other value is
-    written again in the suite's own form. */
+    written again in the suite's own form, where it is not in that form already. */
 bool keepsItsValueInOurForm (juce::XmlElement& child)
 {
     if (! child.hasAttribute (valueAttribute))
         return true;
 
-    const auto value = numberIn (child);
+    const auto& text = child.getStringAttribute (valueAttribute);
+    const auto value = numberIn (text);
 
-    if (value.has_value())
-        child.setAttribute (valueAttribute, writeNumber (*value).c_str());
+    if (! value.has_value())
+        return false;
 
-    return value.has_value();
+    if (const auto ours = writeNumber (*value); ours.view() != viewOf (text))
+        child.setAttribute (valueAttribute, ours.c_str());
+
+    return true;
 }
 
 /** JUCE writes a tree's doubles in the process's C++ locale, which may hold a decimal comma. */
@@ -279,7 +286,8 @@ std::unique_ptr<juce::XmlElement> toXml (const juce::ValueTree& tree)
 
 float valueOf (const juce::XmlElement& entry, float fallback)
 {
-    const auto value = entry.hasAttribute (valueAttribute) ? numberIn (entry) : std::nullopt;
+    const auto value =
+        entry.hasAttribute (valueAttribute) ? numberIn (entry.getStringAttribute (valueAttribute)) : std::nullopt;
     return value.has_value() ? static_cast<float> (*value) : fallback;
 }
 
