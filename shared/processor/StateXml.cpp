@@ -191,24 +191,25 @@ std::optional<double> numberIn (const juce::String& text)
     return value;
 }
 
-/** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, with
-    JUCE's own reader, which no exponent may reach. So a child with a damaged value goes, and every other value is
-    written again in the suite's own form, where it is not in that form already. */
-bool keepsItsValueInOurForm (juce::XmlElement& child)
+/** Whether the child has no value, or one that is wholly a number that a parameter can take. */
+bool hasUsableValue (const juce::XmlElement& child)
 {
-    if (! child.hasAttribute (valueAttribute))
-        return true;
+    return ! child.hasAttribute (valueAttribute) || numberIn (child.getStringAttribute (valueAttribute)).has_value();
+}
 
-    const auto& text = child.getStringAttribute (valueAttribute);
-    const auto value = numberIn (text);
+/** The parameter tree reads the value of every child of the root that has a parameter's ID, whatever its tag, with
+    JUCE's own reader, which no exponent may reach and which the process's locale may lead astray. So each value that
+    it is handed is written again in the suite's own form, where it is not in that form already. */
+void writeValuesInOurForm (juce::XmlElement& root)
+{
+    for (auto* child : root.getChildIterator())
+    {
+        const auto& text = child->getStringAttribute (valueAttribute);
 
-    if (! value.has_value())
-        return false;
-
-    if (const auto ours = writeNumber (*value); ours.view() != viewOf (text))
-        child.setAttribute (valueAttribute, ours.c_str());
-
-    return true;
+        if (const auto value = numberIn (text); value.has_value())
+            if (const auto ours = writeNumber (*value); ours.view() != viewOf (text))
+                child->setAttribute (valueAttribute, ours.c_str());
+    }
 }
 
 /** JUCE writes a tree's doubles in the process's C++ locale, which may hold a decimal comma. */
@@ -236,7 +237,7 @@ std::unique_ptr<juce::XmlElement> fromText (const juce::String& text)
 
     root->setTagName (rootTag);
     dropTextAndBinary (*root);
-    removeChildrenIf (*root, [] (auto& child) { return ! keepsItsValueInOurForm (child); });
+    removeChildrenIf (*root, [] (auto& child) { return ! hasUsableValue (child); });
 
     for (auto* child : root->getChildIterator())
         if (isParameter (*child))
@@ -269,7 +270,12 @@ std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInByt
     const auto statedLength = static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4));
     const auto length = std::min (statedLength, sizeInBytes - hostBlockHeaderSize);
 
-    return fromText (juce::String::createStringFromData (bytes + hostBlockHeaderSize, length));
+    auto root = fromText (juce::String::createStringFromData (bytes + hostBlockHeaderSize, length));
+
+    if (root != nullptr)
+        writeValuesInOurForm (*root);
+
+    return root;
 }
 
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file) { return fromText (file.loadFileAsString()); }

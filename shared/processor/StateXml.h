@@ -16,8 +16,9 @@ inline constexpr int maxTags = 1024;
 inline constexpr int maxAttributes = 2048;
 
 // Both give null for anything that is not one whole parameter document, such as one cut short. Otherwise the tags have
-// their proper case, and text nodes, binary attributes and children of the root with a damaged value are gone; every
-// other value of a child of the root is written again in the suite's own form.
+// their proper case, and text nodes, binary attributes and children of the root with a damaged value are gone. From a
+// host's block, which goes to the parameter tree and so to JUCE's reader, every other value of a child of the root is
+// written again in the suite's own form; a preset's values are read by the suite alone.
 std::unique_ptr<juce::XmlElement> fromHostBlock (const void* data, int sizeInBytes);
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
 
