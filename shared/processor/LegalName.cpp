@@ -61,9 +61,9 @@ juce::String cutToBytes (const juce::String& name, int maxBytes)
 
 juce::String legalFileName (const juce::File& folder, const juce::String& typedName, const juce::String& ending)
 {
-    // The characters that juce::File::createLegalFileName removes. Its bound of 128 characters is too many bytes for
-    // some scripts and too few for others.
-    const auto legal = typedName.removeCharacters ("\"#@,;:<>*^|?\\/").trim();
+    // Not juce::File::createLegalFileName itself: its bound of 128 characters is too many bytes for some scripts and
+    // too few for others.
+    const auto legal = typedName.removeCharacters (charactersRemovedFromNames).trim();
     const auto maxBytes = maxNameBytesIn (folder) - static_cast<int> (ending.getNumBytesAsUTF8());
     return cutToBytes (legal, maxBytes).trimEnd();
 }

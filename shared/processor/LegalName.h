@@ -4,6 +4,9 @@
 
 namespace tsq
 {
+/** The characters that a legal name never holds: those that juce::File::createLegalFileName removes. */
+inline constexpr const char* charactersRemovedFromNames = "\"#@,;:<>*^|?\\/";
+
 /** The typed name without the characters that file names may not hold, trimmed, and cut between two characters to
     what the folder's file system holds with the ending, and with no more bytes than most file systems hold, so that
     the file can be copied elsewhere. */

@@ -53,16 +53,16 @@ bool isBlank (const juce::String& name)
     return true;
 }
 
-/** Why a name with nothing left once made legal saves nothing. The signs are those that the rule removes, asked of
-    the rule itself. */
-juce::String whyANameNeedsMore (const juce::File& folder)
+/** Why a name with nothing left once made legal saves nothing, naming the signs that the rule removes. */
+juce::String whyANameNeedsMore()
 {
+    std::string signs (tsq::charactersRemovedFromNames);
+    std::sort (signs.begin(), signs.end());
+
     juce::StringArray removed;
 
-    for (char sign = '!'; sign <= '~'; ++sign)
-        if (const auto text = juce::String::charToString (sign);
-            tsq::legalFileName (folder, text, presetEndings[0]).isEmpty())
-            removed.add (text);
+    for (const auto sign : signs)
+        removed.add (juce::String::charToString (sign));
 
     const auto last = removed.size() - 1;
     return "A preset's name needs a letter, a digit or a sign other than " + removed.joinIntoString (" ", 0, last)
@@ -185,7 +185,7 @@ juce::Result PresetManager::saveUserPreset (const juce::String& typedName)
     auto name = tsq::legalFileName (userFolder, typedName, presetEndings[0]);
 
     if (isBlank (name))
-        return juce::Result::fail (whyANameNeedsMore (userFolder));
+        return juce::Result::fail (whyANameNeedsMore());
 
     // A file named like a factory preset would never be listed; case aside, since file systems may ignore it.
     if (std::any_of (factoryPresets.begin(), factoryPresets.end(),
